@@ -1,0 +1,76 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+
+#include "library/variable.h"
+
+namespace kvr {
+
+/// Every item by its name. The value is the item's ID.
+enum class Item : std::uint16_t {
+#define KVR_ITEM(id, name, kind) name = (id),
+#include "calculator/catalogue.inc"
+};
+
+/// What the host learns of an item when it is registered.
+struct CatalogueEntry {
+    const char* name;
+    Item item;
+    enumDDObjectKind kind;
+    enumDDVariableType type = ddTypeFloat;  ///< variables only
+    std::uint32_t classMask = 0;            ///< variables only: bit n stands for class code n
+};
+
+constexpr std::uint32_t classMaskOf(auto... codes) { return ((1U << codes) | ...); }
+
+inline constexpr CatalogueEntry catalogue[] = {
+#define KVR_ITEM(id, name, kind) {#name, Item::name, kind},
+#define KVR_VARIABLE(id, name, type, ...) {#name, Item::name, ddKindVariable, type, classMaskOf(__VA_ARGS__)},
+#include "calculator/catalogue.inc"
+};
+
+/// The size of a table indexed by item ID. Entry 0 belongs to no item.
+inline constexpr std::size_t itemTableSize = std::size(catalogue) + 1;
+
+constexpr std::size_t idOf(Item item) { return static_cast<std::size_t>(item); }
+
+constexpr const CatalogueEntry& entryOf(Item item) { return catalogue[idOf(item) - 1]; }
+
+constexpr enumDDObjectKind kindOf(Item item) { return entryOf(item).kind; }
+
+/// The item that has this ID, if there is one and it is of this kind.
+constexpr std::optional<Item> findItem(long id, enumDDObjectKind kind) {
+    if (id < 1 || static_cast<std::size_t>(id) >= itemTableSize || catalogue[id - 1].kind != kind) {
+        return std::nullopt;
+    }
+    return catalogue[id - 1].item;
+}
+
+/// An item that the compiler has proved to be of one kind.
+template <enumDDObjectKind kind>
+class ItemOfKind {
+public:
+    consteval ItemOfKind(Item checked) : item(checked) {
+        if (kindOf(checked) != kind) {
+            throw "the item is of another kind";
+        }
+    }
+
+    constexpr operator Item() const { return item; }
+
+private:
+    Item item;
+};
+
+using VariableItem = ItemOfKind<ddKindVariable>;
+using MethodItem = ItemOfKind<ddKindMethod>;
+
+static_assert(std::ranges::all_of(catalogue,
+                                  [](const CatalogueEntry& entry) { return &entry == &entryOf(entry.item); }),
+              "IDs ascend from 1 without a gap");
+
+}  // namespace kvr

@@ -1,0 +1,24 @@
+#include "items/common/rules.h"
+
+#include "items/common/codes.h"
+
+namespace kvr {
+
+double ByDistanceUnit::operator()(Call& call) const {
+    return select<double>(
+        call, Item::parDistanceUnit,
+        {{unit::metre, metre}, {unit::foot, foot}, {unit::inch, inch}, {unit::millimetre, millimetre}}, otherwise);
+}
+
+bool usesInches(Call& call) {
+    return select<bool>(call, Item::parDistanceUnit, {{unit::foot, true}, {unit::inch, true}}, false);
+}
+
+const char* millimetresOrInches(Call& call) { return usesInches(call) ? "in" : "mm"; }
+
+std::optional<CDDCommonVariant> maxMeasuringDistance(Call& call) {
+    const CDDCommonVariant* distance = call.currentValue(Item::parAbsMaxMessDist);
+    return distance != nullptr ? std::optional(*distance) : std::nullopt;
+}
+
+}  // namespace kvr

@@ -1,0 +1,32 @@
+#pragma once
+
+// Texts that items of several folders share.
+namespace kvr::text {
+
+inline constexpr char measuredValue[] =
+    "measured value|de|Messwert|fr|Valeur de mesure|es|Messwert|it|Valore di misura|nl|gemeten waarde";
+inline constexpr char unlockParameter[] =
+    "unlock parameter|de|Freigabecode|fr|code operation|es|Freigabecode|it|Modo operativo"
+    "|nl|startcode";
+inline constexpr char tagNumber[] = "tag no.|de|Messstelle|fr|N° Repere|es|Messstelle|it|Tag n°|nl|tag nummer";
+inline constexpr char horizontalCylinder[] =
+    "horizontal cyl|de|zyl.liegend|fr|cyl. horizont.|es|cilind. horiz.|it|cilind. orizz."
+    "|nl|horizont. cyl.";
+inline constexpr char writeLockingHelp[] =
+    "Storage location for a password used by the host software to check   if the device parameters "
+    "are accessible.  "
+    "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der "
+    "Zugriffsrechte.  "
+    "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier "
+    "les droits d'accès.  "
+    "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei "
+    "diritti di accesso.  "
+    "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los "
+    "derechos de acceso. ";
+
+inline constexpr char output[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
+inline constexpr char outputValue[] =
+    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
+inline constexpr char simulation[] = "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación";
+
+}  // namespace kvr::text

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "library/text.h"
+
+// The module-wide texts. They are final before the host can call any export.
+namespace kvr {
+
+/// PROFIBUS, as the host numbers its protocols.
+inline constexpr int protocolId = 1;
+
+extern const CStrPP vendorName;
+extern const CStrPP deviceName;
+extern const CStrPP deviceClass;
+extern const CStrPP helpFileName;
+extern const CStrPP versionLabel;
+extern const CStrPP moduleVersion;
+extern const CStrPP secondaryVersion;
+extern const CStrPP technicalDescription;
+extern const CStrPP buildDate;
+/// `modulePath` without its extension.
+extern CStrPP moduleBasePath;
+/// The module's own file, with long names.
+extern CStrPP modulePath;
+
+}  // namespace kvr
