@@ -1,0 +1,99 @@
+#include "standin/kvrhost/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <ostream>
+
+#include "standin/kvrhost/arguments.h"
+#include "standin/kvrhost/reports.h"
+
+namespace standin {
+namespace {
+
+enum ExitStatus { success = 0, failure = 1, badUsage = 2 };
+
+struct Options {
+    std::string module;
+    std::vector<std::string> settings;
+    std::vector<std::string> items;
+};
+
+CLI::App* addCommand(CLI::App& app, const char* name, const char* description, Options& options) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->add_option("--set", options.settings, "Give a variable a current value")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+    command->add_option("--module", options.module, "Load this module instead of the one built with kvrhost")
+        ->type_name("PATH");
+    return command;
+}
+
+void print(std::ostream& out, const Json& report) { out << report.dump(2) << '\n'; }
+
+Json showReport(MemoryHost& host, const std::vector<std::string>& words) {
+    std::vector<long> ids = words.empty() ? host.itemIds() : std::vector<long>();
+    for (const std::string& word : words) {
+        ids.push_back(resolveItem(host, word));
+    }
+    Json reports = Json::array();
+    for (const long id : ids) {
+        reports.push_back(itemReport(host, id));
+    }
+    return reports;
+}
+
+ExitStatus execute(const std::string& command, const Options& options, std::ostream& out) {
+    const LoadedModule module(options.module.empty() ? LoadedModule::defaultPath()
+                                                     : std::filesystem::path(options.module));
+    MemoryHost host(module);
+    for (const std::string& setting : options.settings) {
+        applySetting(host, setting);
+    }
+    host.takeDefaults();
+
+    if (command == "show") {
+        print(out, showReport(host, options.items));
+    } else if (command == "registry") {
+        print(out, registryReport(host));
+    } else {
+        print(out, informationReport(module));
+    }
+    return success;
+}
+
+}  // namespace
+
+int runCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
+    Options options;
+    CLI::App app("Loads the device module and shows what it describes. There is no device behind it.", "kvrhost");
+    app.require_subcommand(0, 1);
+    addCommand(app, "show", "The attributes of these items, or of all", options)
+        ->add_option("ITEM", options.items, "An item's name or ID");
+    addCommand(app, "registry", "What the module handed to the item registry", options);
+    addCommand(app, "info", "The information object and the data categories", options);
+
+    const auto complain = [&](const std::exception& error, ExitStatus status) {
+        err << "kvrhost: " << error.what() << '\n';
+        return status;
+    };
+    try {
+        std::ranges::reverse(arguments);  // the parser takes them from the back
+        app.parse(arguments);
+        const ExitStatus status =
+            execute(app.get_subcommands().empty() ? "menu" : app.get_subcommands().front()->get_name(), options, out);
+        if (!out.flush()) {
+            throw std::runtime_error("can't write the output");
+        }
+        return status;
+    } catch (const CLI::Success& help) {
+        return app.exit(help, out, err);
+    } catch (const CLI::ParseError& error) {
+        return complain(error, badUsage);
+    } catch (const UsageError& error) {
+        return complain(error, badUsage);
+    } catch (const std::exception& error) {
+        return complain(error, failure);
+    }
+}
+
+}  // namespace standin
