@@ -5,6 +5,7 @@
 #include "items/common/rules.h"
 #include "items/common/texts.h"
 #include "items/common/variable.h"
+#include "items/transducer/choices.h"
 
 namespace kvr {
 namespace {
@@ -58,7 +59,7 @@ void calculate_parDielectricConstant(Variable& v) {
 
 void calculate_parProcessCondition(Variable& v) {
     static constexpr Enumerator conditions[] = {
-        {0, "standard|de|Standard|fr|standard|es|estándar|it|standard|nl|standaard"},
+        {0, word::standard},
         {processCondition::calmSurface,
          "calm surface|de|Oberfl. ruhig|fr|Surface calme|es|sup. calmada|it|superf.calma|nl|rustig"},
         {2, "turb. surface|de|Oberfl.unruhig|fr|Surface agitee|es|sup. turbul.|it|superf.turbol.|nl|onrustig"},

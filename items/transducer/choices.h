@@ -1,0 +1,28 @@
+#pragma once
+
+#include "items/common/variable.h"
+
+// What parameters of several groups offer the user.
+namespace kvr {
+
+/// Words of the device's display.
+namespace word {
+inline constexpr char standard[] = "standard|de|Standard|fr|standard|es|estándar|it|standard|nl|standaard";
+inline constexpr char manual[] = "manual|de|manuell|fr|manuel|es|manual|it|manuale|nl|handmatig";
+inline constexpr char reset[] = "reset|de|löschen|fr|reset|es|borrar|it|reset|nl|reset";
+}  // namespace word
+
+inline constexpr Enumerator noOrYes[] = {
+    {0, "no|de|nein|fr|non|es|no|it|no|nl|nee"},
+    {1, "yes|de|ja|fr|oui|es|si|it|si|nl|ja"},
+};
+
+inline constexpr Enumerator offOrOn[] = {
+    {0, "off|de|aus|fr|inactif|es|desconectado|it|disattivato|nl|uit"},
+    {1, "on|de|an|fr|actif|es|conectado|it|attivato|nl|aan"},
+};
+
+/// A value in the customer unit may be this far from zero, whatever the unit.
+inline constexpr double volumeLimit = 99999.0;
+
+}  // namespace kvr
