@@ -1,4 +1,5 @@
 #include "calculator/calculator.h"
+#include "items/commands/routine.h"
 #include "items/common/table_points.h"
 #include "items/common/variable.h"
 #include "items/linearisation/routines.h"
@@ -24,6 +25,8 @@ constexpr AttributeRoutine routineOfKind(enumDDObjectKind kind) {
         return rowRoutine<CDDBlock, calculateBlock>;
     case ddKindItemArray:
         return rowRoutine<CDDItemArray, calculateItemArray>;
+    case ddKindCommand:
+        return rowRoutine<CDDCommand, calculateCommand>;
     case ddKindCollection:
         return rowRoutine<CDDCollection, calculateCollection>;
     case ddKindRefresh:

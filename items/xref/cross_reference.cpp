@@ -1,9 +1,0 @@
-#include "calculator/calculator.h"
-
-namespace kvr {
-
-void CAttributeCalculation::registerTransactionVariables() {}
-
-void CAttributeCalculation::registerVariableSets() {}
-
-}  // namespace kvr

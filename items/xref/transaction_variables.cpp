@@ -1,0 +1,32 @@
+// Which variables the request and the reply of each command carry. It follows from the commands' rows.
+
+#include "calculator/calculator.h"
+#include "items/commands/command_row.h"
+
+namespace kvr {
+
+void CAttributeCalculation::registerTransactionVariables() {
+    for (const CatalogueEntry& entry : catalogue) {
+        if (entry.kind != ddKindCommand) {
+            continue;
+        }
+        const CommandRow& row = commandRow(entry.item);
+        CDDTransactionRef transaction(transactionNumber, definition(row.item));
+        CDDDefinitionSet reply;
+        CDDDefinitionSet request;
+        CDDDefinitionSet& carried = row.operation == ddOperationRead ? reply : request;
+        for (const CommandDataItem& dataItem : row.dataItems()) {
+            if (dataItem.kind() == ddDataItemReference) {
+                carried.Insert(definition(dataItem.variable));
+            }
+        }
+        if (IItemRegistry* registry = itemRegistry()) {
+            registry->putRequestVariables(&transaction, &request);
+        }
+        if (IItemRegistry* registry = itemRegistry()) {
+            registry->putReplyVariables(&transaction, &reply);
+        }
+    }
+}
+
+}  // namespace kvr
