@@ -10,5 +10,6 @@ inline constexpr char manufacturerName[] = "Orvandel";
 inline constexpr char deviceName[] = "Selvaro K / SLX 7xx / PA / V2.00";
 inline constexpr char productName[] = "Selvaro K";
 inline constexpr char modelName[] = "SLX 7XX";
+inline constexpr char softwareRevision[] = "01.02.02";
 
 }  // namespace kvr::identity

@@ -12,6 +12,7 @@ inline constexpr char tagNumber[] = "tag no.|de|Messstelle|fr|N° Repere|es|Mess
 inline constexpr char horizontalCylinder[] =
     "horizontal cyl|de|zyl.liegend|fr|cyl. horizont.|es|cilind. horiz.|it|cilind. orizz."
     "|nl|horizont. cyl.";
+inline constexpr char writeLocking[] = "write locking  |de|Schreibschutz";
 inline constexpr char writeLockingHelp[] =
     "Storage location for a password used by the host software to check   if the device parameters "
     "are accessible.  "
@@ -23,6 +24,11 @@ inline constexpr char writeLockingHelp[] =
     "diritti di accesso.  "
     "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los "
     "derechos de acceso. ";
+
+inline constexpr char none[] = "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin";
+inline constexpr char unknown[] = "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido";
+inline constexpr char disabled[] = "Disabled  |de|Gesperrt  |fr|Inhibé  |it|Disabilitato  |es|Inhibido";
+inline constexpr char enabled[] = "Enabled  |de|Freigegeben  |fr|Validé  |it|Abilitato  |es|Habilitado";
 
 inline constexpr char output[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
 inline constexpr char outputValue[] =

@@ -13,6 +13,12 @@ constexpr int noRange = -1;
 
 std::int32_t largestValue(List<Enumerator> choices) { return std::ranges::max(choices, {}, &Enumerator::value).value; }
 
+/// Bit 31 is the highest, although its mask is negative.
+std::int32_t highestBit(List<Enumerator> bits) {
+    const auto mask = [](const Enumerator& bit) { return static_cast<std::uint32_t>(bit.value); };
+    return std::ranges::max(bits, {}, mask).value;
+}
+
 void describe(CDDDescribedEntry& entry, const Enumerator& choice) {
     entry.putDescription(choice.description);
     entry.putHelp(choice.help);
@@ -106,7 +112,7 @@ Variable& Variable::enumerated(int size, std::int32_t index) {
 }
 
 Variable& Variable::bitEnumerated(int size, List<Enumerator> bits) {
-    return bitEnumerated(size, largestValue(bits)).bitEnumerators(bits);
+    return bitEnumerated(size, highestBit(bits)).bitEnumerators(bits);
 }
 
 Variable& Variable::bitEnumerated(int size, std::int32_t index) {

@@ -15,7 +15,7 @@ void caption(Variable& v, const char* text) { v.label(text).classes(ddVarClassLo
 }  // namespace
 
 void calculate_VexDeviceType(Variable& v) { caption(v, identity::modelName); }
-void calculate_VexDeviceVersion(Variable& v) { caption(v, "01.02.02"); }
+void calculate_VexDeviceVersion(Variable& v) { caption(v, identity::softwareRevision); }
 void calculate_VexDeviceNameShort(Variable& v) { caption(v, "SLX 7xx PA"); }
 void calculate_VexDeviceNameLong(Variable& v) { caption(v, identity::productName); }
 void calculate_LinTable(Variable& v) { caption(v, " "); }

@@ -60,7 +60,7 @@ void calculate_parWriteLocking(Variable& v) {
         {writeLocking::on, "On|de|Ein|fr|On"},
         {writeLocking::off, "Off|de|Aus|fr|Off"},
     };
-    v.label("write locking  |de|Schreibschutz")
+    v.label(text::writeLocking)
         .help(text::writeLockingHelp)
         .classes(ddVarClassLocal)
         .enumerated(1)
