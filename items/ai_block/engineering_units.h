@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/common/codes.h"
+#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 namespace kvr {
@@ -1289,9 +1290,9 @@ inline constexpr Enumerator engineeringUnits[] = {
      "|it|Milligrammi per metro cubo"},
 
     // No unit
-    {1996, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"},
-    {1998, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
-    {1999, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"},
+    {1996, text::notUsed},
+    {1998, text::unknown},
+    {1999, text::special},
     {1997, " "},
 };
 

@@ -25,8 +25,11 @@ inline constexpr char writeLockingHelp[] =
     "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los "
     "derechos de acceso. ";
 
+inline constexpr char notUsed[] =
+    "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado";
 inline constexpr char none[] = "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin";
 inline constexpr char unknown[] = "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido";
+inline constexpr char special[] = "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial";
 inline constexpr char disabled[] = "Disabled  |de|Gesperrt  |fr|Inhibé  |it|Disabilitato  |es|Inhibido";
 inline constexpr char enabled[] = "Enabled  |de|Freigegeben  |fr|Validé  |it|Abilitato  |es|Habilitado";
 

@@ -126,10 +126,10 @@ constexpr Enumerator manufacturers[] = {
     {111, "Bexovrande Sensori"},
     {112, "Ravquellin Regeltechnik"},
     {113, "Zhulmarek Messtechnik"},
-    {250, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"},
+    {250, text::notUsed},
     {251, text::none},
     {252, text::unknown},
-    {253, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"},
+    {253, text::special},
 };
 static_assert(std::ranges::adjacent_find(manufacturers, std::greater_equal(), &Enumerator::value) ==
                   std::end(manufacturers),
