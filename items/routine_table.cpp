@@ -3,6 +3,7 @@
 #include "items/common/table_points.h"
 #include "items/common/variable.h"
 #include "items/linearisation/routines.h"
+#include "items/menus/routines.h"
 
 namespace kvr {
 namespace {
@@ -27,6 +28,8 @@ constexpr AttributeRoutine routineOfKind(enumDDObjectKind kind) {
         return rowRoutine<CDDItemArray, calculateItemArray>;
     case ddKindCommand:
         return rowRoutine<CDDCommand, calculateCommand>;
+    case ddKindMenu:
+        return rowRoutine<CDDMenu, calculateMenu>;
     case ddKindCollection:
         return rowRoutine<CDDCollection, calculateCollection>;
     case ddKindRefresh:

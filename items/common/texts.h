@@ -33,6 +33,8 @@ inline constexpr char special[] = "Special  |de|Sonder  |fr|Spécial  |it|Specia
 inline constexpr char disabled[] = "Disabled  |de|Gesperrt  |fr|Inhibé  |it|Disabilitato  |es|Inhibido";
 inline constexpr char enabled[] = "Enabled  |de|Freigegeben  |fr|Validé  |it|Abilitato  |es|Habilitado";
 
+inline constexpr char alarmSummary[] =
+    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
 inline constexpr char output[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
 inline constexpr char outputValue[] =
     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";

@@ -32,8 +32,7 @@ constexpr CollectionRow blockParameters[] = {
      }},
     {Item::func1_short,
      {
-         {"alarm_sum", Item::func1_AI_current_state_alarm_sum,
-          "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"},
+         {"alarm_sum", Item::func1_AI_current_state_alarm_sum, text::alarmSummary},
      }},
     {Item::func1_blank,
      {
