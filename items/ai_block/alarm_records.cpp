@@ -2,6 +2,7 @@
 
 #include "items/ai_block/limit_alarms.h"
 #include "items/common/standard_parameters.h"
+#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 namespace kvr {
@@ -76,8 +77,7 @@ void outputValue(Variable& v, const Severity& severity, const char* help) {
 void calculate_func1_AI_hi_hi_alm_unacknowledged(Variable& v) { unacknowledged(v, alarm); }
 
 void calculate_func1_AI_hi_hi_alm_state(Variable& v) {
-    v.label("Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
-            "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma")
+    v.label(text::upperAlarmState)
         .help("Status: The status for the upper alarm.  |de|Status: Der Status für den oberen Alarmgrenzwert.  "
               "|fr|Etat : Etat de la valeur d'alarme supérieure  "
               "|it|Stato: stato per il valore limite superiore allarme  "
@@ -112,9 +112,7 @@ void calculate_func1_AI_hi_hi_alm_value(Variable& v) {
 void calculate_func1_AI_hi_alm_unacknowledged(Variable& v) { unacknowledged(v, warning); }
 
 void calculate_func1_AI_hi_alm_state(Variable& v) {
-    v.label("Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  "
-            "|fr|Etat Limite d'avertissement supérieure  |it|Stato Valore limite superiore avviso  "
-            "|es|Status Valor límite superior de advertencia")
+    v.label(text::upperWarningState)
         .help("Status: The status for upper warning.  |de|Status: Der Status für den oberen Warngrenzwert.  "
               "|fr|Etat : Etat de la valeur d'avertissement inférieure  "
               "|it|Stato: Stato per il valore limite superiore avviso  "
@@ -149,9 +147,7 @@ void calculate_func1_AI_hi_alm_value(Variable& v) {
 void calculate_func1_AI_lo_alm_unacknowledged(Variable& v) { unacknowledged(v, warning); }
 
 void calculate_func1_AI_lo_alm_state(Variable& v) {
-    v.label("Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  "
-            "|fr|Etat Limite d'avertissement inférieure  |it|Stato Valore limite inferiore avviso  "
-            "|es|Status Valor límite inferior de advertencia")
+    v.label(text::lowerWarningState)
         .help("Status: The status for lower warning.  |de|Status: Der Status für den unteren Warngrenzwert.  "
               "|fr|Etat : Etat de la valeur d'avertissement supérieure  "
               "|it|Stato: stato per il valore limite inferiore avviso  "
@@ -186,8 +182,7 @@ void calculate_func1_AI_lo_alm_value(Variable& v) {
 void calculate_func1_AI_lo_lo_alm_unacknowledged(Variable& v) { unacknowledged(v, alarm); }
 
 void calculate_func1_AI_lo_lo_alm_state(Variable& v) {
-    v.label("Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
-            "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma")
+    v.label(text::lowerAlarmState)
         .help("Status: The status for the lower alarm.  |de|Status: Der Status für den unteren Alarmgrenzwert.  "
               "|fr|Etat : Etat de la valeur d'alarme inférieure  "
               "|it|Stato: stato per il valore limite inferiore allarme  "

@@ -92,10 +92,6 @@ void calculate_func1_AI_simulate_value(Variable& v) {
 }
 
 void calculate_func1_AI_simulation_enabled(Variable& v) {
-    static constexpr Enumerator states[] = {
-        {0, "Disabled  |de|Gesperrt  |fr|Inhibé  |it|Disabilitato  |es|Inhibido"},
-        {1, "Enabled  |de|Freigegeben  |fr|Validé  |it|Abilitato  |es|Habilitado"},
-    };
     v.label(text::simulation)
         .help("Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
               "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "
@@ -103,7 +99,7 @@ void calculate_func1_AI_simulation_enabled(Variable& v) {
         .classes(ddVarClassContained)
         .enumerated(1)
         .defaultValue(0)
-        .enumerators(states)
+        .enumerators({{0, text::disabled}, {1, text::enabled}})
         .readWrite();
 }
 

@@ -1,6 +1,7 @@
 // The transducer block's header, administration, modes and alarm summaries.
 
 #include "items/common/standard_parameters.h"
+#include "items/common/texts.h"
 
 namespace kvr {
 namespace {
@@ -53,9 +54,9 @@ void calculate_trans1_blk_class(Variable& v) {
             "|it|Misurazione di portata idrostatica  |es|Medición hidróstatica de nivel"},
         {2, "Echo Level  |de|Echopegel  |fr|Niveau d'écho  |it|Livello eco  |es|Nivel de eco"},
         standard::classNotUsed,
-        {251, "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin"},
-        {unknown, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
-        {253, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"},
+        {251, text::none},
+        {unknown, text::unknown},
+        {253, text::special},
     };
     standard::blockClass(v, order, help, {classes, unknown});
 }

@@ -276,7 +276,7 @@ void targetMode(Variable& v, Order order, const Choices& modes) {
 }
 
 void actualMode(Variable& v, Order order, const Choices& modes, enumDDVariableType type) {
-    v.label("Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual")
+    v.label(text::actualMode)
         .help("The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the "
               "actual with the target indicates whether   the target was achieved. The actual mode is set by the "
               "block.  "

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "items/common/codes.h"
+#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 // The parameters with which every PROFIBUS PA block begins. What differs between the blocks is passed in.
@@ -20,8 +21,7 @@ struct Choices {
 
 // The block header, in the order of its record.
 
-inline constexpr Enumerator classNotUsed = {
-    250, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"};
+inline constexpr Enumerator classNotUsed = {250, text::notUsed};
 
 /// The high byte is the major revision, the low byte the minor one.
 namespace revision {

@@ -39,5 +39,19 @@ inline constexpr char output[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |
 inline constexpr char outputValue[] =
     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
 inline constexpr char simulation[] = "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación";
+inline constexpr char actualMode[] =
+    "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual";
+inline constexpr char upperAlarmState[] =
+    "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
+    "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma";
+inline constexpr char upperWarningState[] =
+    "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  "
+    "|it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia";
+inline constexpr char lowerWarningState[] =
+    "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  "
+    "|it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia";
+inline constexpr char lowerAlarmState[] =
+    "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
+    "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma";
 
 }  // namespace kvr::text

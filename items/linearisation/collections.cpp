@@ -36,26 +36,13 @@ constexpr CollectionRow blockParameters[] = {
      }},
     {Item::func1_blank,
      {
-         {"actual_mode", Item::func1_AI_actual_mode,
-          "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual"},
+         {"actual_mode", Item::func1_AI_actual_mode, text::actualMode},
          {"simulation_enabled", Item::func1_AI_simulation_enabled, text::simulation},
          {"out", Item::func1_AI_out_value, text::outputValue},
-         {"lo_lo_alm_state", Item::func1_AI_lo_lo_alm_state,
-          "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  "
-          "|fr|Etat Limite d'alarme inférieure  |it|Stato Valore limite inferiore allarme  "
-          "|es|Status Valor límite inferior de la alarma"},
-         {"lo_alm_state", Item::func1_AI_lo_alm_state,
-          "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  "
-          "|fr|Etat Limite d'avertissement inférieure  |it|Stato Valore limite inferiore avviso  "
-          "|es|Status Valor límite inferior de advertencia"},
-         {"hi_alm_state", Item::func1_AI_hi_alm_state,
-          "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  "
-          "|fr|Etat Limite d'avertissement supérieure  |it|Stato Valore limite superiore avviso  "
-          "|es|Status Valor límite superior de advertencia"},
-         {"hi_hi_alm_state", Item::func1_AI_hi_hi_alm_state,
-          "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  "
-          "|fr|Etat Limite d'alarme supérieure  |it|Stato Valore limite superiore allarme  "
-          "|es|Status Valor límite superior de la alarma"},
+         {"lo_lo_alm_state", Item::func1_AI_lo_lo_alm_state, text::lowerAlarmState},
+         {"lo_alm_state", Item::func1_AI_lo_alm_state, text::lowerWarningState},
+         {"hi_alm_state", Item::func1_AI_hi_alm_state, text::upperWarningState},
+         {"hi_hi_alm_state", Item::func1_AI_hi_hi_alm_state, text::upperAlarmState},
          {"lo_lo_alm_value", Item::func1_AI_lo_lo_alm_value,
           "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  "
           "|fr|Valeur de sortie d'alarme inférieure  |it|Valore di uscita inferiore allarme  "
