@@ -2,6 +2,7 @@
 
 #include "items/ai_block/output.h"
 #include "items/common/conditions.h"
+#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 namespace kvr {
@@ -24,8 +25,7 @@ void limit(Variable& v, double defaultValue) {
 }  // namespace
 
 void calculate_func1_AI_hi_hi_lim(Variable& v) {
-    v.label("Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  "
-            "|it|Limite allarme superiore  |es|Límite superior de alarma")
+    v.label(text::upperAlarmLimit)
         .help("The setting for the upper alarm limit in engineering units  "
               "|de|Ausgangswert, ab dem ein oberer Alarm erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  "
@@ -35,8 +35,7 @@ void calculate_func1_AI_hi_hi_lim(Variable& v) {
 }
 
 void calculate_func1_AI_hi_lim(Variable& v) {
-    v.label("Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-            "|it|Limite di avviso superiore  |es|Límite superior de advertencia")
+    v.label(text::upperWarningLimit)
         .help("The setting for the upper warning limit in engineering units  "
               "|de|Ausgangswert, ab dem eine obere Warnung erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle un avertissement supérieur   est généré.  "
@@ -46,8 +45,7 @@ void calculate_func1_AI_hi_lim(Variable& v) {
 }
 
 void calculate_func1_AI_lo_lim(Variable& v) {
-    v.label("Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-            "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia")
+    v.label(text::lowerWarningLimit)
         .help("The setting for the lower warning limit in engineering units  "
               "|de|Ausgangswert, ab dem eine untere Warnung erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle un avertissement inférieur   est généré.  "
@@ -57,8 +55,7 @@ void calculate_func1_AI_lo_lim(Variable& v) {
 }
 
 void calculate_func1_AI_lo_lo_lim(Variable& v) {
-    v.label("Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  "
-            "|it|Limite allarme inferiore  |es|Límite inferior de alarma")
+    v.label(text::lowerAlarmLimit)
         .help("The setting for the lower alarm limit in engineering units  "
               "|de|Ausgangswert, ab dem ein unterer Alarm erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle une alarme inférieure est générée.  "

@@ -2,6 +2,7 @@
 
 #include "items/ai_block/limit_alarms.h"
 #include "items/common/standard_parameters.h"
+#include "items/common/texts.h"
 
 namespace kvr {
 namespace {
@@ -37,7 +38,7 @@ void calculate_func1_AI_blk_parent_class(Variable& v) {
         "elemento di posizionamento etc)  "
         "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, "
         "etc.)";
-    static constexpr Enumerator classes[] = {{1, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"}};
+    static constexpr Enumerator classes[] = {{1, text::input}};
     standard::parentClass(v, order, help, {classes});
 }
 

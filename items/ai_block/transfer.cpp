@@ -1,6 +1,7 @@
 // How the analog-input block takes its input, and what it puts out when the input fails.
 
 #include "items/common/codes.h"
+#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 namespace kvr {
@@ -80,8 +81,7 @@ void calculate_func1_AI_FSafeType(Variable& v) {
             "|fr|La valeur de sortie est incorrecte  |it|Il valore di misura applicato all'uscita è errato  "
             "|es|La salida tiene aplicado un valor de medida incorrecto."},
     };
-    v.label("Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  "
-            "|it|Comportamento in caso di guasto  |es|Comportamiento en caso de fallo")
+    v.label(text::failSafeMode)
         .help("Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still detected "
               "after 'Fail safe time' or if the   status of the actual used setpoint is 'Initiate fail safe'.  "
               "|de|Ausfallverhalten: bestimmt die Reaktion des Gerätes, wenn der Ausfall   des aktuell verwendeten "

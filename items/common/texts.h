@@ -41,6 +41,24 @@ inline constexpr char outputValue[] =
 inline constexpr char simulation[] = "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación";
 inline constexpr char actualMode[] =
     "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual";
+inline constexpr char upperAlarmLimit[] =
+    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
+    "|es|Límite superior de alarma";
+inline constexpr char upperWarningLimit[] =
+    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
+    "|it|Limite di avviso superiore  |es|Límite superior de advertencia";
+inline constexpr char lowerWarningLimit[] =
+    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
+    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia";
+inline constexpr char lowerAlarmLimit[] =
+    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
+    "|es|Límite inferior de alarma";
+inline constexpr char failSafeMode[] =
+    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
+    "|es|Comportamiento en caso de fallo";
+inline constexpr char input[] = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
+inline constexpr char physicalBlock[] =
+    "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico";
 inline constexpr char upperAlarmState[] =
     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
     "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma";

@@ -26,7 +26,7 @@ inline constexpr Page generalStatusPage = {
 };
 
 inline constexpr Page physicalBlockPage = {
-    "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico",
+    text::physicalBlock,
     {
         Item::phys_blk_object,
         Item::phys_blk_parent_class,
@@ -90,8 +90,7 @@ inline constexpr Page alarmSummaryPage = {
 };
 
 inline constexpr Page upperAlarmPage = {
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
-    "|es|Límite superior de alarma",
+    text::upperAlarmLimit,
     {
         Item::func1_AI_hi_hi_alm_unacknowledged,
         Item::func1_AI_hi_hi_alm_state,
@@ -102,8 +101,7 @@ inline constexpr Page upperAlarmPage = {
 };
 
 inline constexpr Page upperWarningPage = {
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-    "|it|Limite di avviso superiore  |es|Límite superior de advertencia",
+    text::upperWarningLimit,
     {
         Item::func1_AI_hi_alm_unacknowledged,
         Item::func1_AI_hi_alm_state,
@@ -114,8 +112,7 @@ inline constexpr Page upperWarningPage = {
 };
 
 inline constexpr Page lowerWarningPage = {
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia",
+    text::lowerWarningLimit,
     {
         Item::func1_AI_lo_alm_unacknowledged,
         Item::func1_AI_lo_alm_state,
@@ -126,8 +123,7 @@ inline constexpr Page lowerWarningPage = {
 };
 
 inline constexpr Page lowerAlarmPage = {
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
-    "|es|Límite inferior de alarma",
+    text::lowerAlarmLimit,
     {
         Item::func1_AI_lo_lo_alm_unacknowledged,
         Item::func1_AI_lo_lo_alm_state,

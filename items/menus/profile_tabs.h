@@ -15,7 +15,6 @@ inline constexpr char identificationLabel[] =
     "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación";
 inline constexpr char operationUnitLabel[] =
     "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa";
-inline constexpr char inputLabel[] = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
 
 inline constexpr MenuEntry tag = readOnlyUnless(mayEditTag, Item::phys_tag_desc);
 inline constexpr MenuEntry userTexts[] = {Item::phys_descriptor, Item::phys_message};
@@ -69,8 +68,7 @@ inline constexpr Page outputLimitsTab = {
 };
 
 inline constexpr Page failSafeTab = {
-    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  "
-    "|it|Comportamento in caso di guasto  |es|Comportamiento en caso de fallo",
+    text::failSafeMode,
     {
         Item::func1_AI_FSafeType,
         Item::func1_AI_FSafeValue,
@@ -96,7 +94,7 @@ inline constexpr MenuRow onlineProfileTabs[] = {
      {identificationLabel, {Item::Tab_s_ident_opunit_online, Item::Tab_s_ident_device_online}}},
     {Item::Tab_s_ident_opunit_online, online, tagOnlyOperationUnitTab},
     {Item::Tab_s_ident_device_online, online, deviceTab},
-    {Item::Tab_s_input_online, online, {inputLabel, {Item::Tab_s_input_measwindow_online}}},
+    {Item::Tab_s_input_online, online, {text::input, {Item::Tab_s_input_measwindow_online}}},
     {Item::Tab_s_input_measwindow_online, online, processValueScaleTab},
     {Item::Tab_s_output_online,
      online,
@@ -117,7 +115,7 @@ inline constexpr MenuRow onlineProfileTabs[] = {
      {identificationLabel, {Item::Tab_s_ident_opunit_RO_online, Item::Tab_s_ident_device_RO_online}}},
     {Item::Tab_s_ident_opunit_RO_online, online, tagOnlyOperationUnitTab},
     {Item::Tab_s_ident_device_RO_online, online, readOnlyPage(deviceTab)},
-    {Item::Tab_s_input_RO_online, online, {inputLabel, {Item::Tab_s_input_measwindow_RO_online}}},
+    {Item::Tab_s_input_RO_online, online, {text::input, {Item::Tab_s_input_measwindow_RO_online}}},
     {Item::Tab_s_input_measwindow_RO_online, online, readOnlyPage(processValueScaleTab)},
     {Item::Tab_s_output_RO_online,
      online,
@@ -140,7 +138,7 @@ inline constexpr MenuRow offlineProfileTabs[] = {
      {identificationLabel, {Item::Tab_s_ident_opunit_offline, Item::Tab_s_ident_device_offline}}},
     {Item::Tab_s_ident_opunit_offline, offline, operationUnitTab},
     {Item::Tab_s_ident_device_offline, offline, deviceTab},
-    {Item::Tab_s_input_offline, offline, {inputLabel, {Item::Tab_s_input_measwindow_offline}}},
+    {Item::Tab_s_input_offline, offline, {text::input, {Item::Tab_s_input_measwindow_offline}}},
     {Item::Tab_s_input_measwindow_offline, offline, processValueScaleTab},
     {Item::Tab_s_output_offline,
      offline,
@@ -161,7 +159,7 @@ inline constexpr MenuRow offlineProfileTabs[] = {
      {identificationLabel, {Item::Tab_s_ident_opunit_RO_offline, Item::Tab_s_ident_device_RO_offline}}},
     {Item::Tab_s_ident_opunit_RO_offline, offline, tagOnlyOperationUnitTab},
     {Item::Tab_s_ident_device_RO_offline, offline, readOnlyPage(deviceTab)},
-    {Item::Tab_s_input_RO_offline, offline, {inputLabel, {Item::Tab_s_input_measwindow_RO_offline}}},
+    {Item::Tab_s_input_RO_offline, offline, {text::input, {Item::Tab_s_input_measwindow_RO_offline}}},
     {Item::Tab_s_input_measwindow_RO_offline, offline, readOnlyPage(processValueScaleTab)},
     {Item::Tab_s_output_RO_offline,
      offline,
@@ -182,7 +180,7 @@ inline constexpr MenuRow deviceProfileTabs[] = {
     {Item::Tab_s_ident, offline, {identificationLabel, {Item::Tab_s_ident_opunit, Item::Tab_s_ident_device}}},
     {Item::Tab_s_ident_opunit, offline, operationUnitTab},
     {Item::Tab_s_ident_device, offline, deviceTab},
-    {Item::Tab_s_input, offline, {inputLabel, {Item::Tab_s_input_measwindow}}},
+    {Item::Tab_s_input, offline, {text::input, {Item::Tab_s_input_measwindow}}},
     {Item::Tab_s_input_measwindow, offline, processValueScaleTab},
     {Item::Tab_s_output,
      offline,
@@ -198,7 +196,7 @@ inline constexpr MenuRow deviceProfileTabs[] = {
     {Item::Tab_s_ident_RO, offline, {identificationLabel, {Item::Tab_s_ident_opunit_RO, Item::Tab_s_ident_device_RO}}},
     {Item::Tab_s_ident_opunit_RO, offline, tagOnlyOperationUnitTab},
     {Item::Tab_s_ident_device_RO, offline, readOnlyPage(deviceTab)},
-    {Item::Tab_s_input_RO, offline, {inputLabel, {Item::Tab_s_input_measwindow_RO}}},
+    {Item::Tab_s_input_RO, offline, {text::input, {Item::Tab_s_input_measwindow_RO}}},
     {Item::Tab_s_input_measwindow_RO, offline, readOnlyPage(processValueScaleTab)},
     {Item::Tab_s_output_RO,
      offline,

@@ -1,6 +1,7 @@
 // The physical block's header, administration, modes and alarm summaries.
 
 #include "items/common/standard_parameters.h"
+#include "items/common/texts.h"
 
 namespace kvr {
 namespace {
@@ -13,8 +14,7 @@ constexpr standard::Choices modes = {standard::mode::all, blockMode::automatic};
 void calculate_phys_blk_reserve(Variable& v) { standard::reserve(v, order); }
 
 void calculate_phys_blk_object(Variable& v) {
-    static constexpr Enumerator object = {
-        1, "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico"};
+    static constexpr Enumerator object = {1, text::physicalBlock};
     standard::blockObject(v, order, object);
 }
 
