@@ -1,7 +1,9 @@
+#include <bit>
 #include <map>
 #include <set>
 
 #include "library/command.h"
+#include "library/type.h"
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
@@ -105,6 +107,36 @@ TEST_F(Commands, CarryTheirFieldsInTheOrderOfTheRecord) {
         const Json command = show(name);
         EXPECT_EQ(addressOf(command), address) << name;
         EXPECT_EQ(dataItemsOf(command).dump(), Json(dataItems).dump()) << name;
+    }
+}
+
+TEST_F(Commands, TheFieldsOfARecordAddUpToItsWidth) {
+    // The alarm records are left out: the width of their time stamp is the library's business.
+    const std::pair<int, Names> records[] = {
+        {20, {"read_phys_blk", "read_func1_AI_blk", "read_trans1_blk", "read__KVR__profile_rev"}},
+        {3, {"read_phys_mode", "read_func1_AI_mode", "read_trans1_mode"}},
+        {8, {"read_phys_alarm", "read_func1_AI_alarm", "read_trans1_alarm"}},
+        {16, {"read_phys_software_rev", "read_phys_software_rev_numeric", "read__KVR__software_rev"}},
+        {10, {"read_func1_AI_batch_information"}},
+        {5, {"read_func1_AI_out", "read_func1_AI_out_DIAGNOSTIC"}},
+        {8, {"read_func1_AI_pv"}},
+        {11, {"read_func1_AI_out_scale", "read_func1_AI_out_scale_2", "write_func1_AI_out_scale"}},
+        {6, {"read_func1_AI_simulate"}},
+    };
+    const auto bitsOf = [&](const Json& dataItem) {
+        const unsigned mask = dataItem.at("mask");
+        const Json variable = show(dataItem.at("variable"));
+        return mask != 0 ? std::popcount(mask) : 8 * (variable["type"] == ddTypeFloat ? 4 : variable.value("size", 0));
+    };
+    for (const auto& [bytes, names] : records) {
+        for (const std::string& name : names) {
+            const Json command = show(name);
+            int bits = 0;
+            for (const Json& dataItem : dataItemsOf(command)) {
+                bits += bitsOf(dataItem);
+            }
+            EXPECT_EQ(bits, 8 * bytes) << name;
+        }
     }
 }
 
