@@ -4,6 +4,7 @@
 #include "items/common/variable.h"
 #include "items/linearisation/routines.h"
 #include "items/menus/routines.h"
+#include "items/methods/routines.h"
 
 namespace kvr {
 namespace {
@@ -30,6 +31,8 @@ constexpr AttributeRoutine routineOfKind(enumDDObjectKind kind) {
         return rowRoutine<CDDCommand, calculateCommand>;
     case ddKindMenu:
         return rowRoutine<CDDMenu, calculateMenu>;
+    case ddKindMethod:
+        return rowRoutine<CDDMethod, calculateMethod>;
     case ddKindCollection:
         return rowRoutine<CDDCollection, calculateCollection>;
     case ddKindRefresh:

@@ -12,6 +12,9 @@ inline constexpr int inch = 1019;
 inline constexpr int percent = 1342;
 /// The user names the unit in `func1_AI_out_unit_text`.
 inline constexpr int textual = 1995;
+
+/// Whether a distance unit is feet or inches. Any other code counts as metric.
+constexpr bool isImperial(const auto& code) { return code == foot || code == inch; }
 }  // namespace unit
 
 /// The modes of a block.
@@ -86,6 +89,8 @@ inline constexpr int levelInCustomerUnit = 0;
 inline constexpr int levelInDistanceUnit = 1;
 inline constexpr int ullageInCustomerUnit = 2;
 inline constexpr int ullageInDistanceUnit = 3;
+/// The modes that the linearisation applies to.
+inline constexpr int inCustomerUnit[] = {levelInCustomerUnit, ullageInCustomerUnit};
 }  // namespace levelUllage
 
 /// `parLinearisation`

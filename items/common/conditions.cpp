@@ -26,10 +26,7 @@ bool isPrinting(Call& call) { return call.isAbove(Item::PrintActivate, 0); }
 
 bool showsServiceParameters(Call& call) { return hasServiceView(call) || isPrinting(call); }
 
-bool usesCustomerUnit(Call& call) {
-    return call.isOneOf(Item::parLevelUllageMode,
-                        {levelUllage::levelInCustomerUnit, levelUllage::ullageInCustomerUnit});
-}
+bool usesCustomerUnit(Call& call) { return call.isOneOf(Item::parLevelUllageMode, levelUllage::inCustomerUnit); }
 
 bool measuresInPipe(Call& call) {
     return call.isOneOf(Item::parTankShape, {tankShape::stillingWell, tankShape::bypass});

@@ -11,7 +11,8 @@ double ByDistanceUnit::operator()(Call& call) const {
 }
 
 bool usesInches(Call& call) {
-    return select<bool>(call, Item::parDistanceUnit, {{unit::foot, true}, {unit::inch, true}}, false);
+    const CDDCommonVariant* code = call.currentValue(Item::parDistanceUnit);
+    return code != nullptr && unit::isImperial(*code);
 }
 
 const char* millimetresOrInches(Call& call) { return usesInches(call) ? "in" : "mm"; }

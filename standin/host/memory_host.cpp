@@ -87,6 +87,10 @@ std::optional<bool> MemoryHost::validity(long id, CalculationContext& context) {
     }
 }
 
+int MemoryHost::execute(long method, CalculationContext& context, bool ignoreAbort) {
+    return moduleCalculator->executeMethod(&context, stored(method).object.get(), 0, ignoreAbort);
+}
+
 const CDDCommonVariant& MemoryHost::value(long variable) const { return stored(variable).value; }
 
 void MemoryHost::setValue(long variable, const CDDCommonVariant& value) {
@@ -106,7 +110,9 @@ void MemoryHost::takeDefaults() {
     }
 }
 
-IMethodContext* MemoryHost::createMethodContext(CalculationContext*) { return nullptr; }
+IMethodContext* MemoryHost::createMethodContext(CalculationContext* context) {
+    return new MemoryMethodContext(*this, context->scenario, context->operations);
+}
 
 void MemoryHost::registerObject(CDDObject* object) {
     const CDDDefinition& definition = *object->getcDefinition();

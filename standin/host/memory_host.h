@@ -11,11 +11,15 @@
 #include "library/object.h"
 #include "library/variant.h"
 #include "standin/host/loaded_module.h"
+#include "standin/host/memory_method_context.h"
 
 /// This host uses the context to note what the module asks during one request.
 struct CalculationContext {
     /// The IDs of the variables whose current values were asked for.
     std::vector<long> reads;
+    /// For a method: how it is answered, and what it did.
+    standin::MethodScenario scenario;
+    std::vector<standin::MethodOperation> operations;
 };
 
 namespace standin {
@@ -57,6 +61,8 @@ public:
     std::unique_ptr<CDDObject> calculate(long id);
     /// Nothing for an item that is no variable, menu or method.
     std::optional<bool> validity(long id, CalculationContext& context);
+    /// Runs the method in the context's scenario and gives its result.
+    int execute(long method, CalculationContext& context, bool ignoreAbort);
 
     const CDDCommonVariant& value(long variable) const;
     /// From now on the variable has this value, not its default.

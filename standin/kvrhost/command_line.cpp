@@ -12,9 +12,17 @@ namespace {
 
 enum ExitStatus { success = 0, failure = 1, badUsage = 2 };
 
+struct RunOptions {
+    std::string method;
+    std::optional<std::string> input;
+    std::optional<std::string> failingCommand;
+    bool ignoreAbort = false;
+};
+
 struct Options {
     std::string module;
     std::vector<std::string> settings;
+    RunOptions run;
     std::vector<std::string> items;
 };
 
@@ -42,6 +50,35 @@ Json showReport(MemoryHost& host, const std::vector<std::string>& words) {
     return reports;
 }
 
+void addRunOptions(CLI::App* command, RunOptions& options) {
+    // Bound directly, an empty word would count as an option that wasn't given.
+    const auto storeIn = [](std::optional<std::string>& option) {
+        return [&option](const std::string& word) { option = word; };
+    };
+    command->add_option("METHOD", options.method, "A method's name or ID")->required();
+    command
+        ->add_option_function<std::string>("--input", storeIn(options.input),
+                                           "What the user enters; without it the user cancels")
+        ->type_name("N");
+    command->add_option_function<std::string>("--fail", storeIn(options.failingCommand), "Let this command fail")
+        ->type_name("COMMAND");
+    command->add_flag("--ignore-abort", options.ignoreAbort, "Have the method go on after an abort");
+}
+
+ExitStatus runMethod(MemoryHost& host, const RunOptions& options, std::ostream& out) {
+    const long method = resolveItem(host, options.method, ddKindMethod);
+    MethodScenario scenario;
+    if (options.input) {
+        scenario.input = parseNumber(*options.input);
+    }
+    if (options.failingCommand) {
+        scenario.failingCommand = resolveItem(host, *options.failingCommand, ddKindCommand);
+    }
+    const Json report = runReport(host, method, scenario, options.ignoreAbort);
+    print(out, report);
+    return report["result"] < 0 ? failure : success;
+}
+
 ExitStatus execute(const std::string& command, const Options& options, std::ostream& out) {
     const LoadedModule module(options.module.empty() ? LoadedModule::defaultPath()
                                                      : std::filesystem::path(options.module));
@@ -51,6 +88,9 @@ ExitStatus execute(const std::string& command, const Options& options, std::ostr
     }
     host.takeDefaults();
 
+    if (command == "run") {
+        return runMethod(host, options.run, out);
+    }
     if (command == "show") {
         print(out, showReport(host, options.items));
     } else if (command == "registry") {
@@ -71,6 +111,7 @@ int runCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
         ->add_option("ITEM", options.items, "An item's name or ID");
     addCommand(app, "registry", "What the module handed to the item registry", options);
     addCommand(app, "info", "The information object and the data categories", options);
+    addRunOptions(addCommand(app, "run", "Run a method and show what it did", options), options.run);
 
     const auto complain = [&](const std::exception& error, ExitStatus status) {
         err << "kvrhost: " << error.what() << '\n';

@@ -1,5 +1,8 @@
 #include "standin/kvrhost/reports.h"
 
+#include <array>
+#include <charconv>
+#include <span>
 #include <type_traits>
 
 #include "library/collection.h"
@@ -22,6 +25,16 @@ Json toJson(const CDDDefinition& item) { return toJson(item.getName()); }
 Json toJson(const CDDBlock& block) { return toJson(*block.getcDefinition()); }
 Json toJson(const CDDSlot& slot) { return slot.getValue(); }
 Json toJson(const CDDIndex& index) { return index.getValue(); }
+
+/// JSON knows only doubles. This gives the one with the float's shortest digits: 25.4, not 25.399999618530273.
+Json toJson(float number) {
+    std::array<char, 32> digits{};
+    const char* end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::scientific).ptr;
+    double widened = number;
+    std::from_chars(digits.data(), end, widened);
+    return widened;
+}
 
 // Declared ahead, because lists and optional parts hold each other.
 Json toJson(const CDDEnumerator& enumerator);
@@ -182,6 +195,19 @@ Json namesOf(const MemoryHost& host, const std::vector<long>& ids) {
     return names;
 }
 
+Json operationReport(const MemoryHost& host, const MethodOperation& operation) {
+    switch (operation.kind) {
+    case MethodOperation::put:
+        return {{"put", nameOf(host, operation.item)}, {"value", toJson(operation.value)}};
+    case MethodOperation::read:
+        return {{"read", nameOf(host, operation.item)}};
+    case MethodOperation::write:
+        return {{"write", nameOf(host, operation.item)}};
+    default:
+        return {{"save", true}};
+    }
+}
+
 /// The information object has no list of its numbers, so this tries all that fit 16 bits.
 Json namesByNumber(IDeviceInformation& information, CStrPP (IDeviceInformation::*lookUp)(int)) {
     Json names = Json::object();
@@ -266,6 +292,23 @@ Json itemReport(MemoryHost& host, long id) {
         report["validityReads"] = namesOf(host, validityRequest.reads);
     }
     return report;
+}
+
+Json runReport(MemoryHost& host, long method, const MethodScenario& scenario, bool ignoreAbort) {
+    CalculationContext request;
+    request.scenario = scenario;
+    const std::size_t earlierErrors = host.errors().size();
+    const int result = host.execute(method, request, ignoreAbort);
+
+    Json operations = Json::array();
+    for (const MethodOperation& operation : request.operations) {
+        operations.push_back(operationReport(host, operation));
+    }
+    Json errors = Json::array();
+    for (const CStrPP& message : std::span(host.errors()).subspan(earlierErrors)) {
+        errors.push_back(toJson(message));
+    }
+    return {{"operations", operations}, {"errors", errors}, {"result", result}};
 }
 
 Json registryReport(const MemoryHost& host) {

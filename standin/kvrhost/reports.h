@@ -21,6 +21,9 @@ Json attributeReport(const CDDObject& object);
 /// Calculates the item, and gives its attributes with its validity and the reads that both took.
 Json itemReport(MemoryHost& host, long id);
 
+/// Runs the method, and gives what it did, the errors it reported and its result.
+Json runReport(MemoryHost& host, long method, const MethodScenario& scenario, bool ignoreAbort);
+
 Json registryReport(const MemoryHost& host);
 
 Json informationReport(const LoadedModule& module);
