@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.25)
+
 # The access codes are the device's passwords. The module only compares with them, so they must equal the device's.
 set(KVR_ACCESS_CODE_CUSTOMER 8643 CACHE STRING "Unlocks the customer parameters")
 set(KVR_ACCESS_CODE_SERVICE 40739 CACHE STRING "Also unlocks the service parameters")

@@ -5,12 +5,15 @@
 #include <ostream>
 
 #include "standin/kvrhost/arguments.h"
+#include "standin/kvrhost/menu_tree.h"
 #include "standin/kvrhost/reports.h"
 
 namespace standin {
 namespace {
 
 enum ExitStatus { success = 0, failure = 1, badUsage = 2 };
+
+constexpr int onlineRootMenuNumber = 2;
 
 struct RunOptions {
     std::string method;
@@ -23,6 +26,8 @@ struct Options {
     std::string module;
     std::vector<std::string> settings;
     RunOptions run;
+    std::string menu;
+    std::string language = "en";
     std::vector<std::string> items;
 };
 
@@ -91,7 +96,12 @@ ExitStatus execute(const std::string& command, const Options& options, std::ostr
     if (command == "run") {
         return runMethod(host, options.run, out);
     }
-    if (command == "show") {
+    if (command == "menu") {
+        const std::string menu = options.menu.empty()
+                                     ? module.createInformation()->getStandardMenuName(onlineRootMenuNumber).ptr()
+                                     : options.menu;
+        printMenuTree(host, resolveItem(host, menu, ddKindMenu), options.language, out);
+    } else if (command == "show") {
         print(out, showReport(host, options.items));
     } else if (command == "registry") {
         print(out, registryReport(host));
@@ -107,6 +117,9 @@ int runCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     Options options;
     CLI::App app("Loads the device module and shows what it describes. There is no device behind it.", "kvrhost");
     app.require_subcommand(0, 1);
+    CLI::App* menu = addCommand(app, "menu", "A menu as a tree; what kvrhost does without arguments", options);
+    menu->add_option("MENU", options.menu, "A menu's name or ID; by default the online root menu");
+    menu->add_option("--lang", options.language, "The language of the texts: de, fr, it, es or nl; by default English");
     addCommand(app, "show", "The attributes of these items, or of all", options)
         ->add_option("ITEM", options.items, "An item's name or ID");
     addCommand(app, "registry", "What the module handed to the item registry", options);

@@ -1,0 +1,92 @@
+#include "library/variable.h"
+#include "tests/support/module_test.h"
+
+namespace kvr::test {
+namespace {
+
+/// Notes the calls that the finished attributes no longer show. Of a text, only its first word.
+class RecordingVariable : public CDDVariable {
+public:
+    using CDDVariable::CDDVariable;
+
+    void putLabel(const CStrPP& text) override { note("label", text); }
+    void putHelp(const CStrPP& text) override { note("help", text); }
+    void putConstantUnit(const CStrPP& text) override { note("unit", text); }
+    void putHandling(enumDDVariableHandlingType code, bool isSet) override {
+        calls += std::string(isSet ? "+" : "-") + (code == ddHandlingRead ? "read " : "write ");
+    }
+    void setTypeInfo(CDDType* type) override {
+        calls += "type ";
+        CDDVariable::setTypeInfo(type);
+    }
+    void putAttributesAvailable(bool) override { calls += "available"; }
+
+    std::string calls;
+
+private:
+    void note(const std::string& call, const CStrPP& text) {
+        const std::string whole = text.ptr();
+        calls += call + "(" + whole.substr(0, whole.find_first_of(" |")) + ") ";
+    }
+};
+
+using VariableSteps = ModuleTest;
+
+TEST_F(VariableSteps, MakeTheirCallsInOrder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"parTubeDiameter",
+         "label() label(pipe) help() help(inner) -write -read +write +read unit() unit(mm) type available"},
+        {"parShowAccess", "label() label(Access) -write -read +read type available"},
+        {"parLocalTableModified", "label() label(Trigger) -write -read +read +write type available"},
+        {"LinTypeX_StdLin", "label() label() type -write -read +write +read available"},
+        {"DeviceKind", "label() type available"},
+    };
+    for (const auto& [name, calls] : cases) {
+        RecordingVariable variable(*host.registered(id(name)).getcDefinition());
+        CalculationContext context;
+        host.calculator().calculateAttributes01(&context, &variable);
+        EXPECT_EQ(variable.calls, calls);
+    }
+}
+
+TEST_F(VariableSteps, TakeBackWhatAnEarlierCalculationGranted) {
+    const std::unique_ptr<CDDObject> variable = host.calculate(id("parTankShape"));
+    ASSERT_TRUE(isWritable(standin::attributeReport(*variable)));
+    static_cast<CDDVariable&>(*variable).getClass()->putClassInfo(ddVarClassOutput, true);
+
+    set({{"parOperationCode", accessCode::hardLock}});
+    CalculationContext context;
+    host.calculator().calculateAttributes01(&context, variable.get());
+    EXPECT_TRUE(has(standin::attributeReport(*variable), {{"handling", {"read"}}, {"classes", {14}}}));
+}
+
+TEST_F(VariableSteps, HandOverWindows1252) {
+    const std::unique_ptr<CDDObject> variable = host.calculate(id("parShowAccess"));
+    EXPECT_THAT(static_cast<CDDVariable&>(*variable).getTexts().label.value().ptr(), ::testing::EndsWith("d'acc\xE8s"));
+}
+
+TEST_F(VariableSteps, AgreeWithTheRegistration) {
+    for (const std::string& name : namesOf(ddKindVariable)) {
+        Json registered = standin::attributeReport(host.registered(id(name)));
+        if (name == "func1_AI_blk_profile" || name == "func1_AI_blk_profile_rev") {
+            EXPECT_EQ(registered["type"], ddTypeUnsigned);
+            registered["type"] = ddTypeEnumerated;
+        }
+        // Not the registered object, so that a step that is missing shows.
+        CDDVariable blank(*host.registered(id(name)).getcDefinition());
+        CalculationContext context;
+        host.calculator().calculateAttributes01(&context, &blank);
+        EXPECT_TRUE(
+            has(standin::attributeReport(blank), {{"type", registered["type"]}, {"classes", registered["classes"]}}));
+    }
+}
+
+TEST_F(VariableSteps, AnnounceARangeExactlyWhereThereIsOne) {
+    for (const std::string& name : namesOf(ddKindVariable)) {
+        const Json variable = show(name);
+        EXPECT_EQ(variable.value("maxRangeNo", -1) == 0, variable.contains("min") || variable.contains("max")) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kvr::test
