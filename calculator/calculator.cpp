@@ -4,6 +4,13 @@
 
 namespace kvr {
 
+CAttributeCalculation::~CAttributeCalculation() {
+    // In ascending ID; the array itself would go the other way.
+    for (std::unique_ptr<CDDDefinition>& identity : definitions) {
+        identity.reset();
+    }
+}
+
 void CAttributeCalculation::init(ICalculationHost* newHost) {
     host = newHost;
     fillRoutineTable();

@@ -19,6 +19,8 @@ using AttributeRoutine = void (*)(Call& call, CDDObject& object);
 /// Exceptions of the host and the library pass through, except in a method.
 class CAttributeCalculation final : public IAttributeCalculation {
 public:
+    ~CAttributeCalculation() override;
+
     void init(ICalculationHost* newHost) override;
     bool isReady() override;
     void detach() override;

@@ -21,4 +21,13 @@ block()
         endif()
         list(APPEND taken ${code})
     endforeach()
+
+    list(SORT taken COMPARE NATURAL ORDER DESCENDING)
+    list(GET taken 0 largest)
+    list(REMOVE_ITEM taken ${KVR_ACCESS_CODE_WHG} ${KVR_ACCESS_CODE_HARD_LOCK})
+    list(GET taken 0 largest_entered)
+    if(largest GREATER KVR_ACCESS_CODE_HARD_LOCK OR largest_entered GREATER KVR_ACCESS_CODE_SERVICE)
+        message(WARNING "An access code is out of range: parOperationCode ends at the hard-lock code, and "
+            "preOperationCode at the service code. A host may refuse to enter it.")
+    endif()
 endblock()

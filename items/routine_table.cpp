@@ -48,8 +48,7 @@ constexpr AttributeRoutine routineOfKind(enumDDObjectKind kind) {
 
 void CAttributeCalculation::fillRoutineTable() {
 #define KVR_ITEM(id, name, kind) routines[id] = routineOfKind(kind);
-#define KVR_VARIABLE(id, name, ...) \
-    routines[id] = &calculate_##name != nullptr ? variableRoutine<calculate_##name> : nullptr;
+#define KVR_VARIABLE(id, name, ...) routines[id] = variableRoutine<calculate_##name>;
 #define KVR_TABLE_POINT(...)
 #include "calculator/catalogue.inc"
     for (int n = 0; n < tablePointCount; ++n) {

@@ -8,7 +8,7 @@ function(expect code outcome)
 endfunction()
 
 expect(0 "^0 $")
-expect(65535 "^0 $")
+expect(65535 "^0 .*An access code is out of range")
 expect(7 "^1 .*WHG repeats")
 foreach(code 65536 -1 010 0x10 12a "")
     expect("${code}" "^1 .*WHG must be")

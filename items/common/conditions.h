@@ -11,8 +11,7 @@ bool hasCustomerAccess(Call& call);
 /// The same codes, with the customer code compared last.
 bool hasCustomerAccessServiceFirst(Call& call);
 bool hasServiceAccess(Call& call);
-/// The access code is any but the customer code. Three of these codes show the service parameters without unlocking
-/// them.
+/// The access code is one of the five other than the customer code. Only two of them also allow writing.
 bool hasServiceView(Call& call);
 
 /// The host is printing the parameters.

@@ -100,8 +100,8 @@ private:
     CDDVariable& object;
 };
 
-// One routine for each variable of the catalogue. The linker misses any that is not written.
-#define KVR_VARIABLE(id, name, ...) [[gnu::weak]] void calculate_##name(Variable& v);
+// One routine for each variable of the catalogue. The module does not link while one is missing.
+#define KVR_VARIABLE(id, name, ...) void calculate_##name(Variable& v);
 #define KVR_TABLE_POINT(...)
 #include "calculator/catalogue.inc"
 

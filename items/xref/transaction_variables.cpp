@@ -13,7 +13,7 @@ void CAttributeCalculation::registerTransactionVariables() {
         const CommandRow& row = commandRow(entry.item);
         CDDTransactionRef transaction(transactionNumber, definition(row.item));
         CDDDefinitionSet reply;
-        CDDDefinitionSet request;
+        CDDDefinitionSet request;  // declared last, so that it is released first
         CDDDefinitionSet& carried = row.operation == ddOperationRead ? reply : request;
         for (const CommandDataItem& dataItem : row.dataItems()) {
             if (dataItem.kind() == ddDataItemReference) {
