@@ -124,8 +124,8 @@ TEST_F(AiBlock, ValuesAreReadInTheOrderOfTheSteps) {
         {"func1_AI_out_value", reads({{"func1_AI_out_value_DIAGNOSTIC", 2}, {decimalPoint, 1}, {targetMode, 1}})},
         {"func1_AI_out_status_quality", reads({{targetMode, 3}})},
         {"func1_AI_out_status_limit", reads({{"func1_AI_out_status_quality", 2}, {targetMode, 2}})},
-        {"func1_AI_pv_upper_range_value", reads({{"parOperationCode", 2}, {"parCustomerUnit", 1}})},
-        {"func1_AI_alarm_hys", reads({{"parOperationCode", 2}, {"func1_AI_alarm_hys", 2}, {decimalPoint, 1}})},
+        {"func1_AI_pv_upper_range_value", reads({{"parOperationCode", 1}, {"parCustomerUnit", 1}})},
+        {"func1_AI_alarm_hys", reads({{"parOperationCode", 1}, {"func1_AI_alarm_hys", 2}, {decimalPoint, 1}})},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_TRUE(has(show(name), {{"reads", expected}}));

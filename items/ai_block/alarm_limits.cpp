@@ -88,7 +88,7 @@ void calculate_func1_AI_alarm_hys(Variable& v) {
               "inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   se suma al "
               "valor límite inferior de alarma y se utiliza también para   generar advertencias. ")
         .classes(ddVarClassContained)
-        .writableIf(hasCustomerAccess)
+        .writableIf(hasCustomerAccessServiceFirst)
         .floatingPoint(Ranged)
         .displayFormat(formatOfOwnValue)
         .minimum(0)

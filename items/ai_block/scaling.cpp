@@ -31,7 +31,7 @@ Variable& upperValue(Variable& v, const char* help) {
     return v.label("Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final")
         .help(help)
         .classes(ddVarClassContained)
-        .writableIf(hasCustomerAccess)
+        .writableIf(hasCustomerAccessServiceFirst)
         .floatingPoint()
         .defaultValue(100);
 }
