@@ -9,7 +9,7 @@ namespace kvr {
 
 consteval auto makeTablePointCommands() {
     constexpr int firstPointIndex = 150;
-    std::array<CommandRow, 2 * tablePointCount> rows;
+    std::array<CommandRow, std::size_t{2} * tablePointCount> rows;
     auto next = rows.begin();
     for (int n = 0; n < tablePointCount; ++n) {
         const CommandAddress address = slot(2, static_cast<std::uint8_t>(firstPointIndex + n));

@@ -139,8 +139,8 @@ void profile(Variable& v, Order order) {
 
 void profileRevision(Variable& v, Order order, int defaultRevision) {
     static constexpr Enumerator revisions[] = {
-        {602, "2.90"}, {603, "2.91"}, {604, "2.92"}, {605, "2.93"}, {606, "2.94"},           {revision::v2_95, "2.95"},
-        {608, "2.96"}, {609, "2.97"}, {610, "2.98"}, {611, "2.99"}, {revision::v3_0, "3.0"},
+        {602, "2.90"}, {603, "2.91"}, {604, "2.92"}, {605, "2.93"}, {606, "2.94"}, {revision::v2_95, "2.95"},
+        {608, "2.96"}, {609, "2.97"}, {610, "2.98"}, {611, "2.99"}, profile3,
     };
     v.label("Profile Revision  |de|Profil-Revision  |fr|Révision de profil  |it|Versione profilo  "
             "|es|Versión del perfil")

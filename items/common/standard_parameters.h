@@ -29,6 +29,9 @@ inline constexpr int v2_95 = 607;
 inline constexpr int v3_0 = 768;
 }  // namespace revision
 
+/// The revision of the profile that the device follows.
+inline constexpr Enumerator profile3 = {revision::v3_0, "3.0"};
+
 void reserve(Variable& v, Order order);
 void blockObject(Variable& v, Order order, const Enumerator& object);
 void parentClass(Variable& v, Order order, const char* help, const Choices& classes);

@@ -5,6 +5,7 @@ namespace kvr::text {
 
 inline constexpr char measuredValue[] =
     "measured value|de|Messwert|fr|Valeur de mesure|es|Messwert|it|Valore di misura|nl|gemeten waarde";
+inline constexpr char displayValue[] = "Display value";
 inline constexpr char unlockParameter[] =
     "unlock parameter|de|Freigabecode|fr|code operation|es|Freigabecode|it|Modo operativo"
     "|nl|startcode";

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calculator/row_index.h"
+#include "items/common/member_names.h"
 #include "items/common/texts.h"
 #include "items/linearisation/routines.h"
 
@@ -32,37 +33,37 @@ constexpr CollectionRow blockParameters[] = {
      }},
     {Item::func1_short,
      {
-         {"alarm_sum", Item::func1_AI_current_state_alarm_sum, text::alarmSummary},
+         {memberName::alarm_sum, Item::func1_AI_current_state_alarm_sum, text::alarmSummary},
      }},
     {Item::func1_blank,
      {
          {"actual_mode", Item::func1_AI_actual_mode, text::actualMode},
          {"simulation_enabled", Item::func1_AI_simulation_enabled, text::simulation},
          {"out", Item::func1_AI_out_value, text::outputValue},
-         {"lo_lo_alm_state", Item::func1_AI_lo_lo_alm_state, text::lowerAlarmState},
-         {"lo_alm_state", Item::func1_AI_lo_alm_state, text::lowerWarningState},
-         {"hi_alm_state", Item::func1_AI_hi_alm_state, text::upperWarningState},
-         {"hi_hi_alm_state", Item::func1_AI_hi_hi_alm_state, text::upperAlarmState},
-         {"lo_lo_alm_value", Item::func1_AI_lo_lo_alm_value,
+         {memberName::lo_lo_alm_state, Item::func1_AI_lo_lo_alm_state, text::lowerAlarmState},
+         {memberName::lo_alm_state, Item::func1_AI_lo_alm_state, text::lowerWarningState},
+         {memberName::hi_alm_state, Item::func1_AI_hi_alm_state, text::upperWarningState},
+         {memberName::hi_hi_alm_state, Item::func1_AI_hi_hi_alm_state, text::upperAlarmState},
+         {memberName::lo_lo_alm_value, Item::func1_AI_lo_lo_alm_value,
           "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  "
           "|fr|Valeur de sortie d'alarme inférieure  |it|Valore di uscita inferiore allarme  "
           "|es|Valor de salida inferior de la alarma"},
-         {"lo_alm_value", Item::func1_AI_lo_alm_value,
+         {memberName::lo_alm_value, Item::func1_AI_lo_alm_value,
           "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  "
           "|fr|Valeur de sortie d'avertissement inférieure  |it|Valore di uscita inferiore avviso  "
           "|es|Valor de salida inferior de advertencia"},
-         {"hi_alm_value", Item::func1_AI_hi_alm_value,
+         {memberName::hi_alm_value, Item::func1_AI_hi_alm_value,
           "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  "
           "|fr|Valeur de sortie d'avertissement supérieure  |it|Valore di uscita superiore  avviso  "
           "|es|Valor de salida superior de advertencia"},
-         {"hi_hi_alm_value", Item::func1_AI_hi_hi_alm_value,
+         {memberName::hi_hi_alm_value, Item::func1_AI_hi_hi_alm_value,
           "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  "
           "|fr|Valeur de sortie d'alarme supérieure  |it|Valore di uscita superiore allarme  "
           "|es|Valor de salida superior de la alarma"},
      }},
     {Item::collectionTag,
      {
-         {"parTagMPM", Item::phys_tag_desc, text::tagNumber},
+         {memberName::parTagMPM, Item::phys_tag_desc, text::tagNumber},
      }},
 };
 

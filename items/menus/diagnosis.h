@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "items/common/member_names.h"
 #include "items/common/texts.h"
 #include "items/menus/menu_row.h"
 
@@ -63,14 +64,14 @@ inline constexpr Page alarmOverviewPage = {
         readOnly(Item::func1_AI_hi_lim),
         readOnly(Item::func1_AI_lo_lim),
         readOnly(Item::func1_AI_lo_lo_lim),
-        member(Item::func1_blank, "hi_hi_alm_state"),
-        member(Item::func1_blank, "hi_alm_state"),
-        member(Item::func1_blank, "lo_alm_state"),
-        member(Item::func1_blank, "lo_lo_alm_state"),
-        member(Item::func1_blank, "hi_hi_alm_value"),
-        member(Item::func1_blank, "hi_alm_value"),
-        member(Item::func1_blank, "lo_alm_value"),
-        member(Item::func1_blank, "lo_lo_alm_value"),
+        member(Item::func1_blank, memberName::hi_hi_alm_state),
+        member(Item::func1_blank, memberName::hi_alm_state),
+        member(Item::func1_blank, memberName::lo_alm_state),
+        member(Item::func1_blank, memberName::lo_lo_alm_state),
+        member(Item::func1_blank, memberName::hi_hi_alm_value),
+        member(Item::func1_blank, memberName::hi_alm_value),
+        member(Item::func1_blank, memberName::lo_alm_value),
+        member(Item::func1_blank, memberName::lo_lo_alm_value),
     },
     "Column 1: limit, column 2: state, column 3: alarm value  "
     "|de|Spalte 1: Grenzwert, Spalte 2: Zustand, Spalte 3: Alarmwert  "

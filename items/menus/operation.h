@@ -23,7 +23,7 @@ inline constexpr MenuRow observeMenus[] = {
       {readOnly(Item::func1_AI_out_value), readOnly(Item::func1_AI_actual_mode),
        readOnly(Item::func1_AI_out_status_quality), readOnly(Item::func1_AI_out_status_limit),
        readOnly(Item::func1_AI_simulation_enabled)}}},
-    {Item::DTM_Observe_DisplayValue, onlineAfterLabel, {"Display value", {Item::parPADisplayValue}}},
+    {Item::DTM_Observe_DisplayValue, onlineAfterLabel, {text::displayValue, {Item::parPADisplayValue}}},
 
     {Item::DTM_Trend_menu, onlineAfterLabel, {noLabel, {measuredValues, Item::func1_AI_out_value}}},
 };

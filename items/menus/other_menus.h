@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "items/common/member_names.h"
 #include "items/common/texts.h"
 #include "items/menus/shared_entries.h"
 
@@ -20,7 +21,7 @@ inline constexpr MenuRow singleMenus[] = {
      {text::measuredValue, {Item::parMeasuredValue, Item::parBarLowerRange, Item::parMaxVolume}}},
     {Item::Val_parEchoQuality, offline, {noLabel, {Item::parEchoQuality}}},
     {Item::Val_parPADisplayValue, offline, {noLabel, {Item::parPADisplayValue}}},
-    {Item::Group_display_func1_out, offline, {noLabel, {member(Item::func1_short, "alarm_sum")}}},
+    {Item::Group_display_func1_out, offline, {noLabel, {member(Item::func1_short, memberName::alarm_sum)}}},
     {Item::Tab_s_func1_batch,
      offline,
      {noLabel,

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "items/common/member_names.h"
 #include "items/menus/shared_entries.h"
 
 namespace kvr::menus {
@@ -14,7 +15,7 @@ inline constexpr char extendedCalibrationLabel[] = "Extended Calibration  |de|er
 inline constexpr char profibusLabel[] = "Profibus Parameters  |de|Profibus Parameter";
 inline constexpr char diagnosticsLabel[] = "Diagnostics  |de|Diagnose";
 
-inline constexpr MenuEntry tagMember = member(Item::collectionTag, "parTagMPM");
+inline constexpr MenuEntry tagMember = member(Item::collectionTag, memberName::parTagMPM);
 
 inline constexpr MenuEntry vesselSetup[] = {
     Item::parTankShape,        Item::parDielectricConstant, Item::parProcessCondition,

@@ -1,5 +1,6 @@
 // Write protection, reset, local operation, and the ident number under which the device runs.
 
+#include "items/common/ident_numbers.h"
 #include "items/common/texts.h"
 #include "items/common/variable.h"
 
@@ -59,12 +60,6 @@ void calculate_phys_local_operation_enable(Variable& v) {
 }
 
 void calculate_phys_ident_number(Variable& v) {
-    static constexpr Enumerator numbers[] = {
-        {0, "Profile specific  |de|Profil-spezifisch  |fr|Spécifique au profil  |it|Specifico del profilo  "
-            "|es|Específico del perfil"},
-        {1, "Manufacturer specific  |de|Hersteller-spezifisch  |fr|Spécifique au constructeur  "
-            "|it|Specifico del costruttore  |es|Específico del fabricante"},
-    };
     v.label("PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  "
             "|es|Nº de identificación PROFIBUS")
         .help("Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. This parameter "
@@ -81,7 +76,7 @@ void calculate_phys_ident_number(Variable& v) {
         .classes(ddVarClassContained)
         .enumerated(1)
         .defaultValue(0)
-        .enumerators(numbers)
+        .enumerators(identNumberChoices)
         .readWrite();
 }
 

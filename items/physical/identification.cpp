@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "items/common/identity.h"
+#include "items/common/standard_parameters.h"
 #include "items/common/variable.h"
 
 namespace kvr {
@@ -43,7 +44,7 @@ void calculate___KVR__software_rev(Variable& v) {
     expected(v).enumerated(1, {{0, earlier.data()}, {1, latest.data()}});
 }
 
-void calculate___KVR__profile_rev(Variable& v) { expected(v).enumerated(2, {{0x0300, "3.0"}}); }
+void calculate___KVR__profile_rev(Variable& v) { expected(v).enumerated(2, {standard::profile3}); }
 
 void calculate___KVR__ident_number(Variable& v) {
     expected(v).enumerated(2, {{identity::identNumber, identity::deviceName}});

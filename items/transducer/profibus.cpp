@@ -2,6 +2,8 @@
 
 #include "items/common/codes.h"
 #include "items/common/conditions.h"
+#include "items/common/ident_numbers.h"
+#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 namespace kvr {
@@ -11,18 +13,12 @@ void calculate_parPADeviceBusAddress(Variable& v) {
 }
 
 void calculate_parPAIdentNumberSelector(Variable& v) {
-    static constexpr Enumerator identNumbers[] = {
-        {0, "Profile specific  |de|Profil-spezifisch  |fr|Spécifique au profil  |it|Specifico del profilo  "
-            "|es|Específico del perfil"},
-        {1, "Manufacturer specific  |de|Hersteller-spezifisch  |fr|Spécifique au constructeur  "
-            "|it|Specifico del costruttore  |es|Específico del fabricante"},
-    };
     v.label("ident number|de|Ident. Nr.")
         .classes(ddVarClassContained)
         .writableIf(hasCustomerAccess)
         .enumerated(1)
         .defaultValue(1)
-        .enumerators(identNumbers);
+        .enumerators(identNumberChoices);
 }
 
 void calculate_parPAAIOutValue(Variable& v) {
@@ -55,7 +51,7 @@ void calculate_parPASelectMainValue(Variable& v) {
 }
 
 void calculate_parPADisplayValue(Variable& v) {
-    v.label("Display value").classes(ddVarClassDynamic).readOnly().floatingPoint();
+    v.label(text::displayValue).classes(ddVarClassDynamic).readOnly().floatingPoint();
 }
 
 void calculate_parPADisplayValueStatus(Variable& v) {

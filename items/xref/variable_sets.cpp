@@ -404,7 +404,8 @@ constexpr Item afterTablePoints[] = {
 };
 
 constexpr auto variableOrder = [] {
-    std::array<Item, std::size(beforeTablePoints) + 2 * tablePointCount + std::size(afterTablePoints)> order{};
+    std::array<Item, std::size(beforeTablePoints) + std::size_t{2} * tablePointCount + std::size(afterTablePoints)>
+        order{};
     auto next = std::ranges::copy(beforeTablePoints, order.begin()).out;
     for (const auto point : {xPoint, yPoint}) {
         for (int n = 0; n < tablePointCount; ++n) {

@@ -128,14 +128,16 @@ private:
 
     std::string namesOfBits(const CDDBitEnumeratorSet& bits, double value) const {
         const auto pattern = static_cast<std::uint32_t>(std::llround(value));
+        std::uint32_t unnamed = pattern;
         std::string names;
         for (const CDDBitEnumerator& bit : bits.getEntries()) {
             const auto mask = static_cast<std::uint32_t>(bit.getValue());
             if (mask == 0 ? pattern == 0 : (pattern & mask) != 0) {
                 names += (names.empty() ? "" : ", ") + translate(bit.getDescription());
+                unnamed &= ~mask;
             }
         }
-        return names;
+        return names.empty() || unnamed == 0 ? names : names + ", " + std::to_string(unnamed);
     }
 
     std::string unitOf(const CDDVariable& variable) const {
