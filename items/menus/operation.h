@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "items/common/texts.h"
 #include "items/menus/shared_entries.h"
 
 namespace kvr::menus {

@@ -52,7 +52,7 @@ void readUnitsAndPoints(MethodRun& run) {
     readPoints(run);
 }
 
-/// The linearisation is written as the host holds it: whether the table is switched on is the user's choice.
+/// The linearisation is written as it was last entered or read. No method switches the table on for the user.
 void writeTable(MethodRun& run) {
     run.write(Item::write_parCustomerUnitPA);
     sendPoints(run, &MethodRun::write, writePointCommand);
