@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include "tests/support/module_test.h"
@@ -8,7 +9,9 @@ namespace {
 
 using Transducer = ModuleTest;
 using Codes = std::vector<int>;
-using ::testing::MatchesRegex;
+
+// GoogleTest's own regular expressions have no character classes on Windows.
+MATCHER_P(MatchesPattern, pattern, "") { return std::regex_match(arg, std::regex(pattern)); }
 
 constexpr int metre = 1010;
 constexpr int foot = 1018;
@@ -390,7 +393,7 @@ TEST_F(Transducer, BothErrorsNameEachMessageByItsNumberInFourLanguages) {
     for (std::size_t i = 1; i < messages.size(); ++i) {
         const std::string description = messages[i]["description"];
         const std::string text = description.front() + messages[i]["value"].dump() + " [^|]+";
-        EXPECT_THAT(description, MatchesRegex(text + "\\|de\\|" + text + "\\|fr\\|" + text + "\\|it\\|" + text));
+        EXPECT_THAT(description, MatchesPattern(text + "\\|de\\|" + text + "\\|fr\\|" + text + "\\|it\\|" + text));
     }
     EXPECT_TRUE(has(present, {{"maxEnumIndex", 681}, {"postRead", Names{"setIsOnline"}}}));
     EXPECT_TRUE(
@@ -423,15 +426,15 @@ TEST_F(Transducer, TheErrorHelpExplainsEachMessageInEnglishThenGerman) {
             SCOPED_TRACE(code);
             const bool isFirst = code == "A101";
             ASSERT_EQ(nextLine(), isFirst ? language.opening : language.message);
-            ASSERT_THAT(nextLine(), MatchesRegex("  " + code + ":" + text));
+            ASSERT_THAT(nextLine(), MatchesPattern("  " + code + ":" + text));
             if (!isFirst) {
                 ASSERT_EQ(nextLine(), language.causes);
-                ASSERT_THAT(nextLine(), MatchesRegex("  " + text));
+                ASSERT_THAT(nextLine(), MatchesPattern("  " + text));
             }
             ASSERT_EQ(nextLine(), language.remedy);
-            ASSERT_THAT(nextLine(), MatchesRegex("  " + text));
+            ASSERT_THAT(nextLine(), MatchesPattern("  " + text));
             if (code == language.withTwoRemedyLines) {
-                ASSERT_THAT(nextLine(), MatchesRegex("  " + text));
+                ASSERT_THAT(nextLine(), MatchesPattern("  " + text));
             }
             ASSERT_EQ(nextLine(), "");
         }
