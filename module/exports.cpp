@@ -4,6 +4,8 @@
 #include "calculator/calculator.h"
 #include "host/module_exports.h"
 #include "module/device_information.h"
+#include "module/registry_entry.h"
+#include "module/texts.h"
 
 namespace kvr {
 namespace {
@@ -21,8 +23,29 @@ constexpr auto dataCategories = [] {
     return categories;
 }();
 
+constexpr HResult toResult(SystemError error) {
+    constexpr std::uint32_t systemFailure = 0x8007'0000;
+    return error == SystemError::none ? 0 : static_cast<HResult>(systemFailure | static_cast<std::uint16_t>(error));
+}
+
+HResult changeRegistry(SystemError (&change)(ISystemRegistry&, const RegistryEntry&)) {
+    ISystemRegistry* registry = systemRegistry();
+    if (registry == nullptr) {
+        return toResult(SystemError::notSupported);
+    }
+    try {
+        return toResult(change(*registry, {deviceName, modulePath, deviceClass, technicalDescription}));
+    } catch (const std::bad_alloc&) {
+        return toResult(SystemError::outOfMemory);  // an installer can't catch it
+    }
+}
+
 }  // namespace
 }  // namespace kvr
+
+HResult KVR_STDCALL DllRegisterServer() { return kvr::changeRegistry(kvr::writeEntry); }
+
+HResult KVR_STDCALL DllUnregisterServer() { return kvr::changeRegistry(kvr::removeEntry); }
 
 IAttributeCalculation* GetAttributeCalculation() { return new (std::nothrow) kvr::CAttributeCalculation; }
 

@@ -2,7 +2,7 @@
 
 #include "library/text.h"
 
-// The module-wide texts. They are final before the host can call any export.
+// The module-wide texts, defined in start_up.cpp. They are final before the host can call any export.
 namespace kvr {
 
 /// PROFIBUS, as the host numbers its protocols.

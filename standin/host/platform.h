@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 // What the stand-in host needs of the operating system.
 namespace standin::platform {
@@ -8,6 +9,8 @@ namespace standin::platform {
 using Function = void (*)();
 
 std::filesystem::path programPath();
+/// A path as the system's narrow functions give it.
+std::string pathToUtf8(const char* path);
 
 /// Throws `std::runtime_error` with the system's reason.
 void* loadLibrary(const std::filesystem::path& path);

@@ -8,6 +8,8 @@ namespace standin::platform {
 
 std::filesystem::path programPath() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
+std::string pathToUtf8(const char* path) { return path; }
+
 void* loadLibrary(const std::filesystem::path& path) {
     void* library = dlopen(path.c_str(), RTLD_NOW);
     if (library == nullptr) {

@@ -41,7 +41,10 @@ CLI::App* addCommand(CLI::App& app, const char* name, const char* description, O
     return command;
 }
 
-void print(std::ostream& out, const Json& report) { out << report.dump(2) << '\n'; }
+void print(std::ostream& out, const Json& report) {
+    // A Linux path may hold bytes that are not UTF-8.
+    out << report.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
 
 Json showReport(MemoryHost& host, const std::vector<std::string>& words) {
     std::vector<long> ids = words.empty() ? host.itemIds() : std::vector<long>();
@@ -85,8 +88,9 @@ ExitStatus runMethod(MemoryHost& host, const RunOptions& options, std::ostream& 
 }
 
 ExitStatus execute(const std::string& command, const Options& options, std::ostream& out) {
-    const LoadedModule module(options.module.empty() ? LoadedModule::defaultPath()
-                                                     : std::filesystem::path(options.module));
+    // On Windows, a path made from plain characters would not read them as UTF-8.
+    const std::filesystem::path path = std::u8string(options.module.begin(), options.module.end());
+    const LoadedModule module(path.empty() ? LoadedModule::defaultPath() : path);
     MemoryHost host(module);
     for (const std::string& setting : options.settings) {
         applySetting(host, setting);

@@ -11,6 +11,7 @@
 #include "library/method.h"
 #include "library/relation.h"
 #include "library/variable.h"
+#include "standin/host/platform.h"
 #include "standin/kvrhost/encoding.h"
 
 namespace standin {
@@ -350,8 +351,8 @@ Json informationReport(const LoadedModule& module) {
         {"deviceClassId", information->getDeviceClassId()},
         {"helpFileName", toJson(information->getHelpFileName())},
         {"propertyKeys", toJson(information->getPropertyKeys())},
-        {"moduleBasePath", toJson(information->getModuleBasePath())},
-        {"modulePath", toJson(information->getModulePath())},
+        {"moduleBasePath", platform::pathToUtf8(information->getModuleBasePath().ptr())},
+        {"modulePath", platform::pathToUtf8(information->getModulePath().ptr())},
         {"versionLabel", toJson(information->getVersionLabel())},
         {"moduleVersion", toJson(information->getModuleVersion())},
         {"secondaryVersion", toJson(information->getSecondaryVersion())},

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "library/text.h"
+#include "module/platform.h"
+
+namespace kvr {
+
+/// The module's file with the stored name of every component. If one can't be looked up, the path stays as the system
+/// gave it; if the system gives none, it is empty.
+CStrPP findModulePath(IFileSystem& files);
+
+/// All before the last dot, or the whole path if it has none.
+CStrPP withoutExtension(const CStrPP& path);
+
+}  // namespace kvr
