@@ -36,5 +36,13 @@ public:
     const std::vector<Entry>& getEntries() const { return entries; }
 
 protected:
+    void append(const Entry& entry) {
+        // Entries are large, and moving them at every doubling would cost as much as adding them.
+        if (entries.size() == entries.capacity()) {
+            entries.reserve(4 * entries.size() + 1);
+        }
+        entries.push_back(entry);
+    }
+
     std::vector<Entry> entries;
 };

@@ -5,7 +5,7 @@
 CDDMember::CDDMember(CStrPP memberName) : name(std::move(memberName)) {}
 CStrPP CDDMember::getName() const { return name; }
 
-void CDDMemberSet::Add(const CDDMember& member) { entries.push_back(member); }
+void CDDMemberSet::Add(const CDDMember& member) { append(member); }
 
 const CDDMember* CDDMemberSet::getItem(const CStrPP& name) const {
     const auto found = std::find_if(entries.begin(), entries.end(),
@@ -20,7 +20,7 @@ CDDMemberSet* CDDCollection::getMemberSet() const { return members.get(); }
 void CDDElement::putValue(int index) { value = index; }
 int CDDElement::getValue() const { return value; }
 
-void CDDElementSet::Add(const int& key, const CDDElement& element) { entries.emplace_back(key, element); }
+void CDDElementSet::Add(const int& key, const CDDElement& element) { append({key, element}); }
 
 CDDItemArray::CDDItemArray(const CDDDefinition& identity) : CDDObjectOfKind(identity) {}
 void CDDItemArray::setElementSet(CDDElementSet* set) { elements.reset(set); }

@@ -15,7 +15,7 @@ void CDDDataItem::putMask(long mask) { attributes.mask = mask; }
 void CDDDataItem::putConstantValue(const CDDCommonVariant& value) { attributes.constantValue = value; }
 const CDDDataItem::Attributes& CDDDataItem::getAttributes() const { return attributes; }
 
-void CDDDataItemList::Add(const CDDDataItem& item, long, long) { entries.push_back(item); }
+void CDDDataItemList::Add(const CDDDataItem& item, long, long) { append(item); }
 
 CDDTransaction::CDDTransaction(int number) { attributes.number = number; }
 void CDDTransaction::setRequest(CDDDataItemList* items) { attributes.request.reset(items); }
@@ -24,7 +24,7 @@ CDDDataItemList* CDDTransaction::getRequest() { return attributes.request.get();
 CDDDataItemList* CDDTransaction::getReply() { return attributes.reply.get(); }
 const CDDTransaction::Attributes& CDDTransaction::getAttributes() const { return attributes; }
 
-void CDDTransactionSet::Insert(const CDDTransaction& transaction) { entries.push_back(transaction); }
+void CDDTransactionSet::Insert(const CDDTransaction& transaction) { append(transaction); }
 
 CDDTransactionRef::CDDTransactionRef(int number, const CDDDefinition& command) : attributes{number, command} {}
 const CDDTransactionRef::Attributes& CDDTransactionRef::getAttributes() const { return attributes; }

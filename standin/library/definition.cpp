@@ -6,6 +6,6 @@ long CDDDefinition::getID() const { return id; }
 CStrPP CDDDefinition::getName() const { return name; }
 enumDDObjectKind CDDDefinition::getKind() const { return kind; }
 
-void CDDDefinitionList::Add(const CDDDefinition& definition, long, long) { entries.push_back(definition); }
+void CDDDefinitionList::Add(const CDDDefinition& definition, long, long) { append(definition); }
 
-void CDDDefinitionSet::Insert(const CDDDefinition& definition) { entries.push_back(definition); }
+void CDDDefinitionSet::Insert(const CDDDefinition& definition) { append(definition); }

@@ -12,7 +12,7 @@ void CDDMenuItem::putQualification(enumDDMenuItemQualificationType code, bool is
 
 std::optional<enumDDMenuItemQualificationType> CDDMenuItem::getQualification() const { return qualification; }
 
-void CDDMenuItemList::Add(const CDDMenuItem& item, long, long) { entries.push_back(item); }
+void CDDMenuItemList::Add(const CDDMenuItem& item, long, long) { append(item); }
 
 CDDMenu::CDDMenu(const CDDDefinition& identity) : CDDObjectOfKind(identity) {}
 void CDDMenu::putAccess(enumDDAccessType access) { attributes.access = access; }

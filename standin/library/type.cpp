@@ -22,9 +22,9 @@ long CDDBitEnumerator::getValue() const { return mask; }
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& dedicated) : value(dedicated) {}
 const CDDCommonVariant& CDDDedicatedValue::getValue() const { return value; }
 
-void CDDEnumeratorSet::Add(const CDDEnumerator& enumerator) { entries.push_back(enumerator); }
-void CDDBitEnumeratorSet::Add(const CDDBitEnumerator& enumerator) { entries.push_back(enumerator); }
-void CDDDedicatedValueSet::Add(const CDDDedicatedValue& value) { entries.push_back(value); }
+void CDDEnumeratorSet::Add(const CDDEnumerator& enumerator) { append(enumerator); }
+void CDDBitEnumeratorSet::Add(const CDDBitEnumerator& enumerator) { append(enumerator); }
+void CDDDedicatedValueSet::Add(const CDDDedicatedValue& value) { append(value); }
 
 CDDType::CDDType(enumDDVariableType type) { attributes.type = type; }
 void CDDType::putSize(int bytes) { attributes.size = bytes; }

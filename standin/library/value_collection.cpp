@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) { entries.emplace_back(name, value); }
+void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) { append({name, value}); }
 
 CDDCommonVariant* CVBCollection::getItem(const CStrPP& name) {
     const auto found =
