@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -88,7 +89,11 @@ path withShortNames(const path& file) {
 
 class Installation : public ::testing::Test {
 protected:
-    Installation() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Kavrin)"); }
+    void SetUp() override {
+        // The test program lies beside the module, and may get copied to a machine with a real installation.
+        ASSERT_NE(std::getenv("KVR_REGISTRY_IS_DISPOSABLE"), nullptr) << "these tests erase registry keys; use CTest";
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Kavrin)");
+    }
 
     /// A copy of the module with the DLLs that it needs.
     path install(const path& subfolder) const {
