@@ -1,5 +1,5 @@
 #include "calculator/calculator.h"
-#include "items/commands/routine.h"
+#include "items/commands/routines.h"
 #include "items/common/table_points.h"
 #include "items/common/variable.h"
 #include "items/linearisation/routines.h"

@@ -1,10 +1,9 @@
-// Fills a command from its row.
-
-#include "items/commands/routine.h"
+// The routine that fills a command from its row. The rows are in this folder's headers, by topic.
 
 #include <memory>
 
 #include "items/commands/command_row.h"
+#include "items/commands/routines.h"
 
 namespace kvr {
 namespace {
