@@ -1,3 +1,5 @@
+// Making every item known to the host.
+
 #include <algorithm>
 #include <array>
 

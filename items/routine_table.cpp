@@ -1,3 +1,5 @@
+// Which routine calculates which item.
+
 #include "calculator/calculator.h"
 #include "items/commands/routines.h"
 #include "items/common/table_points.h"

@@ -1,3 +1,5 @@
+// The five functions that a host or an installer looks up by name.
+
 #include <array>
 #include <new>
 

@@ -1,4 +1,5 @@
 // What runs when the module is loaded. It is all in one file, because only there is the order of construction fixed.
+
 #include <string>
 
 #include "items/common/identity.h"

@@ -1,4 +1,5 @@
 // An exception of the host crosses the module on its way back, which on Windows takes a runtime shared by all DLLs.
+
 #include <exception>
 
 #include "tests/support/module_test.h"

@@ -1,4 +1,5 @@
 // How the module finds its own path.
+
 #include "module/module_path.h"
 
 #include <iostream>

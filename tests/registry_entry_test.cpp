@@ -1,4 +1,5 @@
 // Writing and removing the registry entry, on a registry that can fail at each step.
+
 #include "module/registry_entry.h"
 
 #include <list>

@@ -1,9 +1,8 @@
-// The commands of the analog-input function block.
-
 #pragma once
 
 #include "items/commands/command_row.h"
 
+// The commands of the analog-input function block.
 namespace kvr {
 
 // Quality and limit share one status byte.

@@ -1,5 +1,3 @@
-// A command as constant data, and the words that its row is written in.
-
 #pragma once
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "calculator/list.h"
 #include "library/command.h"
 
+// A command as constant data, and the words that its row is written in.
 namespace kvr {
 
 /// Each command has one transaction.

@@ -1,10 +1,9 @@
-// The commands of the linearisation table. A point travels as one record: its level, then its volume.
-
 #pragma once
 
 #include "items/commands/command_row.h"
 #include "items/common/table_points.h"
 
+// The commands of the linearisation table. A point travels as one record: its level, then its volume.
 namespace kvr {
 
 consteval auto makeTablePointCommands() {

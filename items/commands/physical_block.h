@@ -1,9 +1,8 @@
-// The commands of the physical block.
-
 #pragma once
 
 #include "items/commands/command_row.h"
 
+// The commands of the physical block.
 namespace kvr {
 
 inline constexpr CommandRow physicalBlockCommands[] = {

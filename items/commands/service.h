@@ -1,9 +1,8 @@
-// The commands of the service parameters.
-
 #pragma once
 
 #include "items/commands/command_row.h"
 
+// The commands of the service parameters.
 namespace kvr {
 
 inline constexpr CommandRow serviceCommands[] = {

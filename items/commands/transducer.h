@@ -1,9 +1,8 @@
-// The commands of the transducer block and of the operating parameters.
-
 #pragma once
 
 #include "items/commands/command_row.h"
 
+// The commands of the transducer block and of the operating parameters.
 namespace kvr {
 
 inline constexpr CommandRow transducerCommands[] = {

@@ -1,5 +1,3 @@
-// The header, the administration, the modes and the alarm summaries that the three blocks have in common.
-
 #include "items/common/standard_parameters.h"
 
 namespace kvr::standard {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <type_traits>
 
 #include "calculator/call.h"
 #include "library/variable.h"
@@ -19,8 +18,7 @@ struct Enumerator {
 
 /// Works out a bound or a default from current values. Without a result the attribute stays unset.
 template <class Rule>
-concept ValueRule = std::is_invocable_r_v < std::optional<CDDCommonVariant>,
-const Rule&, Call& > ;
+concept ValueRule = (std::is_invocable_r_v<std::optional<CDDCommonVariant>, const Rule&, Call&>);
 
 /// Works out a unit or a format from current values. Null leaves the text as it is.
 using TextRule = const char* (*)(Call& call);

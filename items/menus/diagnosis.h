@@ -1,11 +1,10 @@
-// The status of the device and the alarms of its analog-input block.
-
 #pragma once
 
 #include "items/common/member_names.h"
 #include "items/common/texts.h"
 #include "items/menus/menu_row.h"
 
+// The status of the device and the alarms of its analog-input block.
 namespace kvr::menus {
 
 inline constexpr char deviceStatusLabel[] =

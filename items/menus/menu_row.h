@@ -1,5 +1,3 @@
-// The words in which menus are described.
-
 #pragma once
 
 #include <array>
@@ -9,6 +7,7 @@
 #include "calculator/call.h"
 #include "library/menu.h"
 
+// The words in which menus are described.
 namespace kvr::menus {
 
 using EntryCondition = Condition;

@@ -1,10 +1,9 @@
-// Menus for a running device: observation, trend, simulation, reset and write locking.
-
 #pragma once
 
 #include "items/common/texts.h"
 #include "items/menus/shared_entries.h"
 
+// Menus for a running device: observation, trend, simulation, reset and write locking.
 namespace kvr::menus {
 
 inline constexpr MenuEntry measuredValues[] = {Item::parMeasuredValue, Item::parMeasuredLevel,

@@ -1,11 +1,10 @@
-// The device's own menus that stand in no tree.
-
 #pragma once
 
 #include "items/common/member_names.h"
 #include "items/common/texts.h"
 #include "items/menus/shared_entries.h"
 
+// The device's own menus that stand in no tree.
 namespace kvr::menus {
 
 inline constexpr MenuRow singleMenus[] = {

@@ -1,11 +1,10 @@
-// The tabs of the PA profile: an editable and a read-only tree, online, offline and in the device's own menus.
-
 #pragma once
 
 #include "items/common/codes.h"
 #include "items/common/texts.h"
 #include "items/menus/shared_entries.h"
 
+// The tabs of the PA profile: an editable and a read-only tree, online, offline and in the device's own menus.
 namespace kvr::menus {
 
 inline bool hasTextualOutputUnit(Call& call) { return call.is(Item::func1_AI_out_unit, unit::textual); }

@@ -1,9 +1,8 @@
-// The eleven service pages. Each stands in the online tree, in the offline tree and in the service wizard.
-
 #pragma once
 
 #include "items/menus/shared_entries.h"
 
+// The eleven service pages. Each stands in the online tree, in the offline tree and in the service wizard.
 namespace kvr::menus {
 
 inline constexpr Page infoPage = {

@@ -1,11 +1,10 @@
-// Entries that menus of several topics show together.
-
 #pragma once
 
 #include "items/common/conditions.h"
 #include "items/common/table_points.h"
 #include "items/menus/menu_row.h"
 
+// Entries that menus of several topics show together.
 namespace kvr::menus {
 
 /// Offline, the tag may be edited whatever the access code.

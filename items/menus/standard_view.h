@@ -1,10 +1,9 @@
-// The two root menus, and the standard view with its eight pages.
-
 #pragma once
 
 #include "items/common/member_names.h"
 #include "items/menus/shared_entries.h"
 
+// The two root menus, and the standard view with its eight pages.
 namespace kvr::menus {
 
 inline constexpr char standardViewLabel[] =

@@ -1,10 +1,9 @@
-// The variables that the host reads from the device and writes to it, in the order of the transfer.
-
 #pragma once
 
 #include "items/common/codes.h"
 #include "items/menus/shared_entries.h"
 
+// The variables that the host reads from the device and writes to it, in the order of the transfer.
 namespace kvr::menus {
 
 inline bool hasServiceViewOfOldSoftware(Call& call) {

@@ -1,9 +1,8 @@
-// The dialogs that lead through the settings step by step. The service wizard is with the service pages.
-
 #pragma once
 
 #include "items/menus/shared_entries.h"
 
+// The dialogs that lead through the settings step by step. The service wizard is with the service pages.
 namespace kvr::menus {
 
 inline constexpr char step1Of3[] = "Step 1/3";

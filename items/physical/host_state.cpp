@@ -42,12 +42,12 @@ void calculate_PrintActivate(Variable& v) {
     v.label("PrintActivate").classes(ddVarClassLocal).readWrite().integer(1).defaultValue(0);
 }
 
-// The distance unit before a change.
+/// The distance unit before a change.
 void calculate_preDistanceUnit(Variable& v) {
     v.label(" ").classes(ddVarClassLocal).readWrite().unsignedInteger(2).defaultValue(unit::metre);
 }
 
-// The access code as the user enters it, before it is copied into `parOperationCode`.
+/// The access code as the user enters it, before it is copied into `parOperationCode`.
 void calculate_preOperationCode(Variable& v) {
     v.label(text::unlockParameter)
         .classes(ddVarClassLocal)

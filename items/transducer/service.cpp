@@ -1,5 +1,3 @@
-// The kinds of parameter that occur on several service pages.
-
 #include "items/transducer/service.h"
 
 #include "items/common/conditions.h"

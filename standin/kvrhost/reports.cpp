@@ -17,8 +17,10 @@
 namespace standin {
 namespace {
 
-template <class Number>
-requires std::is_arithmetic_v<Number> || std::is_enum_v<Number> Json toJson(Number number) { return number; }
+template <class Type>
+concept Number = std::is_arithmetic_v<Type> || std::is_enum_v<Type>;
+
+Json toJson(Number auto number) { return number; }
 Json toJson(std::monostate) { return nullptr; }
 Json toJson(const CStrPP& text) { return toUtf8(text); }
 Json toJson(const CDDCommonVariant& value) { return valueReport(value); }

@@ -1,4 +1,5 @@
 // The module's path and registry entry on the real Windows functions. These tests change HKEY_LOCAL_MACHINE.
+
 #include <windows.h>
 
 #include <cctype>

@@ -1,4 +1,5 @@
 // The resources, loaded by number as a host or an installer does.
+
 #include <windows.h>
 
 #include "tests/support/module_test.h"
