@@ -4,7 +4,7 @@
 
 namespace kvr {
 
-const CDDCommonVariant* Call::currentValue(Item variable) {
+const CDDCommonVariant* Call::currentValue(VariableItem variable) {
     static_assert(useHostValues != 0, "there is no other source of values");
     IItemRegistry* registry = owner.itemRegistry();
     if (registry == nullptr) {
@@ -14,27 +14,27 @@ const CDDCommonVariant* Call::currentValue(Item variable) {
     return value != nullptr && !value->isEmpty() ? value : nullptr;
 }
 
-bool Call::is(Item variable, int constant) {
+bool Call::is(VariableItem variable, int constant) {
     const CDDCommonVariant* value = currentValue(variable);
     return value != nullptr && *value == constant;
 }
 
-bool Call::isNot(Item variable, int constant) {
+bool Call::isNot(VariableItem variable, int constant) {
     const CDDCommonVariant* value = currentValue(variable);
     return value != nullptr && *value != constant;
 }
 
-bool Call::isAbove(Item variable, int constant) {
+bool Call::isAbove(VariableItem variable, int constant) {
     const CDDCommonVariant* value = currentValue(variable);
     return value != nullptr && *value > constant;
 }
 
-bool Call::isBelow(Item variable, int constant) {
+bool Call::isBelow(VariableItem variable, int constant) {
     const CDDCommonVariant* value = currentValue(variable);
     return value != nullptr && *value < constant;
 }
 
-bool Call::isOneOf(Item variable, List<int> constants) {
+bool Call::isOneOf(VariableItem variable, List<int> constants) {
     return std::ranges::any_of(constants, [&](int constant) { return is(variable, constant); });
 }
 

@@ -32,15 +32,15 @@ public:
     }
 
     /// Asks the host, every time. The value lives until the call ends; null if the host has none.
-    const CDDCommonVariant* currentValue(Item variable);
+    const CDDCommonVariant* currentValue(VariableItem variable);
 
     // Each comparison reads the variable afresh. None holds if the host has no value.
-    bool is(Item variable, int constant);
-    bool isNot(Item variable, int constant);
-    bool isAbove(Item variable, int constant);
-    bool isBelow(Item variable, int constant);
+    bool is(VariableItem variable, int constant);
+    bool isNot(VariableItem variable, int constant);
+    bool isAbove(VariableItem variable, int constant);
+    bool isBelow(VariableItem variable, int constant);
     /// Compares in the order given, up to the first match.
-    bool isOneOf(Item variable, List<int> constants);
+    bool isOneOf(VariableItem variable, List<int> constants);
 
     /// A new action list of these methods.
     std::unique_ptr<CDDDefinitionList> actionList(List<MethodItem> methods) const;

@@ -50,24 +50,38 @@ constexpr std::optional<Item> findItem(long id, enumDDObjectKind kind) {
     return catalogue[id - 1].item;
 }
 
-/// An item that the compiler has proved to be of one kind.
+/// An item that is known to be of one kind. Naming one of another kind does not compile.
 template <enumDDObjectKind kind>
 class ItemOfKind {
 public:
-    consteval ItemOfKind(Item checked) : item(checked) {
-        if (kindOf(checked) != kind) {
-            throw "the item is of another kind";
-        }
+    consteval ItemOfKind(Item named) : item(checked(named)) {}
+
+    /// For an item that is worked out. Where that happens at run time, so does the check.
+    static constexpr ItemOfKind of(Item computed) {
+        ItemOfKind result;
+        result.item = checked(computed);
+        return result;
     }
 
     constexpr operator Item() const { return item; }
 
 private:
-    Item item;
+    constexpr ItemOfKind() = default;
+
+    static constexpr Item checked(Item candidate) {
+        if (kindOf(candidate) != kind) {
+            throw "the item is of another kind";
+        }
+        return candidate;
+    }
+
+    Item item{};
 };
 
 using VariableItem = ItemOfKind<ddKindVariable>;
+using CommandItem = ItemOfKind<ddKindCommand>;
 using MethodItem = ItemOfKind<ddKindMethod>;
+using CollectionItem = ItemOfKind<ddKindCollection>;
 
 static_assert(std::ranges::all_of(catalogue,
                                   [](const CatalogueEntry& entry) { return &entry == &entryOf(entry.item); }),

@@ -11,7 +11,7 @@ namespace {
 /// Close to the largest float: a limit that the output never reaches.
 constexpr double outOfReach = 3.4e38;
 
-const char* formatOfOwnValue(Call& call) { return formatByDecimalPoint(call, call.item()); }
+const char* formatOfOwnValue(Call& call) { return formatByDecimalPoint(call, VariableItem::of(call.item())); }
 
 void limit(Variable& v, double defaultValue) {
     v.classes(ddVarClassContained)

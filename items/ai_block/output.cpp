@@ -10,7 +10,7 @@
 namespace kvr {
 namespace {
 
-bool hasMoreThanNineDigits(Call& call, Item variable) {
+bool hasMoreThanNineDigits(Call& call, VariableItem variable) {
     constexpr int largest = 999'999'999;
     return call.isAbove(variable, largest) || call.isBelow(variable, -largest);
 }
@@ -38,7 +38,7 @@ Variable& outputValue(Variable& v) {
 
 bool isOutputManual(Call& call) { return call.is(Item::func1_AI_target_mode, blockMode::man); }
 
-const char* formatByDecimalPoint(Call& call, Item shown) {
+const char* formatByDecimalPoint(Call& call, VariableItem shown) {
     static constexpr Case<const char*> withExponent[] = {
         {0, ".1g"}, {1, ".2g"}, {2, ".3g"}, {3, ".4g"}, {4, ".5g"}, {5, ".6g"}, {6, ".7g"}, {7, ".8g"},
     };

@@ -9,6 +9,6 @@ namespace kvr {
 bool isOutputManual(Call& call);
 
 /// The display format for the current value of `shown`, with the places of `func1_AI_out_decimal_point`.
-const char* formatByDecimalPoint(Call& call, Item shown);
+const char* formatByDecimalPoint(Call& call, VariableItem shown);
 
 }  // namespace kvr

@@ -108,7 +108,7 @@ void offerEnterableQualities(Variable& v) {
 }
 
 /// A plainly good value is beyond no limit.
-void offerLimits(Variable& v, Item ownQuality) {
+void offerLimits(Variable& v, VariableItem ownQuality) {
     v.enumerated(1, constant.value);
     if (v.call().isOneOf(ownQuality, {quality::good, quality::goodCascade})) {
         v.enumerators({withinLimits, constant});

@@ -37,11 +37,7 @@ constexpr CommandAddress slot(std::uint8_t number, std::uint8_t index) { return 
 struct CommandDataItem {
     constexpr CommandDataItem() = default;
     /// The mask gives the variable's bits in a byte that it shares; 0 stands for the whole variable.
-    consteval CommandDataItem(Item carried, std::uint8_t bits = 0) : variable(carried), mask(bits) {
-        if (kindOf(carried) != ddKindVariable) {
-            throw "the data item is no variable";
-        }
-    }
+    consteval CommandDataItem(Item carried, std::uint8_t bits = 0) : variable(VariableItem::of(carried)), mask(bits) {}
 
     constexpr enumDDDataItemType kind() const { return variable != Item{} ? ddDataItemReference : ddDataItemConstant; }
 

@@ -15,7 +15,7 @@ struct Case {
 
 /// Reads the selector once and gives the result of the first case that has its value.
 template <class Result>
-Result select(Call& call, Item selector, List<Case<Result>> cases, Result otherwise) {
+Result select(Call& call, VariableItem selector, List<Case<Result>> cases, Result otherwise) {
     if (const CDDCommonVariant* value = call.currentValue(selector)) {
         for (const Case<Result>& candidate : cases) {
             if (*value == candidate.code) {

@@ -13,8 +13,14 @@ constexpr Item itemAfter(Item first, int distance) { return static_cast<Item>(st
 constexpr Item xPoint(int n) { return itemAfter(Item::LEInputLevelManual_1_0, n); }
 /// The volume of point n.
 constexpr Item yPoint(int n) { return itemAfter(Item::LE_InputVolume_1_0, n); }
-constexpr Item readPointCommand(int n) { return itemAfter(Item::read_LEInputLevelManual_1_0, 2 * n); }
-constexpr Item writePointCommand(int n) { return itemAfter(Item::write_LEInputLevelManual_1_0, 2 * n); }
+
+constexpr CommandItem readPointCommand(int n) {
+    return CommandItem::of(itemAfter(Item::read_LEInputLevelManual_1_0, 2 * n));
+}
+
+constexpr CommandItem writePointCommand(int n) {
+    return CommandItem::of(itemAfter(Item::write_LEInputLevelManual_1_0, 2 * n));
+}
 
 static_assert(xPoint(tablePointCount - 1) == Item::LEInputLevelManual_1_31);
 static_assert(yPoint(tablePointCount - 1) == Item::LE_InputVolume_1_31);

@@ -48,10 +48,7 @@ struct MenuEntry {
 };
 
 /// Shows the member's item with the member's description and help.
-constexpr MenuEntry member(Item collection, const char* name) {
-    if (kindOf(collection) != ddKindCollection) {
-        throw "only a collection has members";
-    }
+constexpr MenuEntry member(CollectionItem collection, const char* name) {
     MenuEntry entry;
     entry.item = collection;
     entry.memberName = name;

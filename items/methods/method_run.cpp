@@ -24,12 +24,12 @@ MethodRun& MethodRun::copy(VariableItem from, VariableItem to) { return putInt(t
 
 void MethodRun::save() { methodContext.saveValues(); }
 
-MethodRun& MethodRun::read(Item command) {
+MethodRun& MethodRun::read(CommandItem command) {
     methodContext.readCommand(nameOf(command));
     return endIfAborted();
 }
 
-MethodRun& MethodRun::write(Item command) {
+MethodRun& MethodRun::write(CommandItem command) {
     methodContext.writeCommand(nameOf(command));
     return endIfAborted();
 }

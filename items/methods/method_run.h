@@ -34,8 +34,8 @@ public:
     void save();
 
     // These three can be aborted.
-    MethodRun& read(Item command);
-    MethodRun& write(Item command);
+    MethodRun& read(CommandItem command);
+    MethodRun& write(CommandItem command);
     /// What the user entered, unchecked. Nothing if the user cancelled and aborts are ignored.
     std::optional<double> askForNumber(const char* prompt);
 

@@ -37,7 +37,7 @@ void transfer(MethodRun& run, List<int> opening, MethodBody steps, List<int> clo
 
 void sendNothing(MethodRun&) {}
 
-void sendPoints(MethodRun& run, MethodRun& (MethodRun::*send)(Item), Item (*commandOf)(int)) {
+void sendPoints(MethodRun& run, MethodRun& (MethodRun::*send)(CommandItem), CommandItem (*commandOf)(int)) {
     for (int n = 0; n < tablePointCount; ++n) {
         showProgress(run, n);
         (run.*send)(commandOf(n));

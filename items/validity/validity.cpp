@@ -1,5 +1,7 @@
 // Whether a variable, a method or a menu applies at this moment. An item without a row here always does.
 
+#include <algorithm>
+
 #include "calculator/row_index.h"
 #include "items/common/codes.h"
 #include "items/common/conditions.h"
@@ -134,6 +136,12 @@ constexpr ValidityRow byAccessCode[] = {
 };
 
 constexpr RowIndex<ValidityRow> conditionalItems(byConfiguration, byAccessCode);
+
+constexpr bool isEverAsked(const ValidityRow& row) {
+    return kindOf(row.item) == ddKindVariable || kindOf(row.item) == ddKindMethod || kindOf(row.item) == ddKindMenu;
+}
+
+static_assert(std::ranges::all_of(byConfiguration, isEverAsked) && std::ranges::all_of(byAccessCode, isEverAsked));
 
 }  // namespace
 
