@@ -36,6 +36,8 @@ bool rampsOnLostEcho(Call& call) { return call.is(Item::parReactionLostEcho, los
 
 bool showsDecimalLengths(Call& call) { return call.is(Item::parFormatDisplay_ft, lengthFormat::decimal); }
 
+bool hasOldSoftware(Call& call) { return call.is(Item::parSoftwareVersion, softwareVersion::v0101); }
+
 bool hasNewSoftware(Call& call) { return call.isAbove(Item::parSoftwareVersion, softwareVersion::v0101); }
 
 }  // namespace kvr

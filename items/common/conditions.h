@@ -25,6 +25,8 @@ bool usesCustomerUnit(Call& call);
 bool measuresInPipe(Call& call);
 bool rampsOnLostEcho(Call& call);
 bool showsDecimalLengths(Call& call);
+/// The device runs software V01.01. An unknown version is neither old nor new.
+bool hasOldSoftware(Call& call);
 /// The device runs software V01.02 or later.
 bool hasNewSoftware(Call& call);
 

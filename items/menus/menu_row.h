@@ -10,13 +10,11 @@
 // The words in which menus are described.
 namespace kvr::menus {
 
-using EntryCondition = Condition;
-
 /// Makes an entry depend on a condition, which is evaluated once, when the routine reaches the entry.
 struct EntryGuard {
     enum Otherwise { leftOut, shownReadOnly };
 
-    EntryCondition condition = nullptr;
+    Condition condition = nullptr;
     Otherwise otherwise = leftOut;
 };
 
@@ -70,11 +68,11 @@ constexpr MenuEntry guarded(EntryGuard guard, MenuEntry entry) {
     return entry;
 }
 
-constexpr MenuEntry onlyIf(EntryCondition condition, MenuEntry entry) {
+constexpr MenuEntry onlyIf(Condition condition, MenuEntry entry) {
     return guarded({condition, EntryGuard::leftOut}, entry);
 }
 
-constexpr MenuEntry readOnlyUnless(EntryCondition condition, MenuEntry entry) {
+constexpr MenuEntry readOnlyUnless(Condition condition, MenuEntry entry) {
     return guarded({condition, EntryGuard::shownReadOnly}, entry);
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "items/common/codes.h"
+#include "items/common/conditions.h"
 #include "items/menus/shared_entries.h"
 
 // The variables that the host reads from the device and writes to it, in the order of the transfer.
 namespace kvr::menus {
 
-inline bool hasServiceViewOfOldSoftware(Call& call) {
-    return hasServiceView(call) && call.is(Item::parSoftwareVersion, softwareVersion::v0101);
-}
+inline bool hasServiceViewOfOldSoftware(Call& call) { return hasServiceView(call) && hasOldSoftware(call); }
 
 inline bool hasServiceViewOfNewSoftware(Call& call) { return hasServiceView(call) && hasNewSoftware(call); }
 

@@ -14,24 +14,38 @@ struct ValidityRow {
     Condition isValid;
 };
 
-/// The variable holds one of these codes, compared in this order.
-template <Item variable, int... codes>
-bool holds(Call& call) {
-    return call.isOneOf(variable, {codes...});
+bool usesFailSafeValue(Call& call) { return call.is(Item::func1_AI_FSafeType, failSafeType::defaultValue); }
+
+bool showsDisplayValue(Call& call) { return call.is(Item::parPASelectMainValue, mainValue::displayValue); }
+
+bool allowsMapping(Call& call) {
+    return call.isOneOf(Item::parCheckDistance, {checkDistance::ok, checkDistance::tooSmall, checkDistance::manual});
 }
 
-constexpr Condition usesFailSafeValue = holds<Item::func1_AI_FSafeType, failSafeType::defaultValue>;
-constexpr Condition showsDisplayValue = holds<Item::parPASelectMainValue, mainValue::displayValue>;
-constexpr Condition allowsMapping =
-    holds<Item::parCheckDistance, checkDistance::ok, checkDistance::tooSmall, checkDistance::manual>;
-constexpr Condition usesTable =
-    holds<Item::parLinearisation, linearisation::manual, linearisation::semiAutomatic, linearisation::tableOn>;
+bool simulatesLevel(Call& call) { return call.is(Item::parSimulation, simulation::level); }
+
+bool simulatesVolume(Call& call) { return call.is(Item::parSimulation, simulation::volume); }
+
+bool scalesToMaxVolume(Call& call) {
+    return call.isOneOf(Item::parLinearisation, {linearisation::horizontalCylinder, linearisation::linear});
+}
+
+bool usesCylinder(Call& call) { return call.is(Item::parLinearisation, linearisation::horizontalCylinder); }
+
+bool showsTableLevel(Call& call) {
+    return call.isOneOf(Item::parLinearisation, {linearisation::manual, linearisation::tableOn});
+}
+
+bool measuresTableLevel(Call& call) { return call.is(Item::parLinearisation, linearisation::semiAutomatic); }
+
+bool usesTable(Call& call) {
+    return call.isOneOf(Item::parLinearisation,
+                        {linearisation::manual, linearisation::semiAutomatic, linearisation::tableOn});
+}
 
 bool usesTableInCustomerUnit(Call& call) { return usesCustomerUnit(call) && usesTable(call); }
 
-bool showsServiceOfOldSoftware(Call& call) {
-    return showsServiceParameters(call) && call.is(Item::parSoftwareVersion, softwareVersion::v0101);
-}
+bool showsServiceOfOldSoftware(Call& call) { return showsServiceParameters(call) && hasOldSoftware(call); }
 
 bool showsServiceOfNewSoftware(Call& call) { return showsServiceParameters(call) && hasNewSoftware(call); }
 
@@ -46,17 +60,17 @@ constexpr ValidityRow byConfiguration[] = {
 
     {Item::StatusCallback_StdLin, usesCustomerUnit},
     {Item::parTableNumber, usesTableInCustomerUnit},
-    {Item::parInputLevelManual, holds<Item::parLinearisation, linearisation::manual, linearisation::tableOn>},
-    {Item::parInputLevelHalfAutomatic, holds<Item::parLinearisation, linearisation::semiAutomatic>},
+    {Item::parInputLevelManual, showsTableLevel},
+    {Item::parInputLevelHalfAutomatic, measuresTableLevel},
     {Item::parInputVolume, usesTable},
-    {Item::parMaxVolume, holds<Item::parLinearisation, linearisation::horizontalCylinder, linearisation::linear>},
-    {Item::parCylinderVessel, holds<Item::parLinearisation, linearisation::horizontalCylinder>},
+    {Item::parMaxVolume, scalesToMaxVolume},
+    {Item::parCylinderVessel, usesCylinder},
 
     {Item::parSuppressionDistance, allowsMapping},
     {Item::parStartMappingRecord, allowsMapping},
 
-    {Item::parSimulationValueLevel, holds<Item::parSimulation, simulation::level>},
-    {Item::parSimulationValueVolume, holds<Item::parSimulation, simulation::volume>},
+    {Item::parSimulationValueLevel, simulatesLevel},
+    {Item::parSimulationValueVolume, simulatesVolume},
     {Item::parPADisplayValue, showsDisplayValue},
     {Item::parPADisplayValueStatus, showsDisplayValue},
     {Item::parPADisplayValueAvailable, showsDisplayValue},
