@@ -2,6 +2,7 @@
 
 #include "items/ai_block/output.h"
 
+#include "items/common/choices.h"
 #include "items/common/codes.h"
 #include "items/common/rules.h"
 #include "items/common/texts.h"
@@ -99,7 +100,7 @@ void calculate_func1_AI_simulation_enabled(Variable& v) {
         .classes(ddVarClassContained)
         .enumerated(1)
         .defaultValue(0)
-        .enumerators({{0, text::disabled}, {1, text::enabled}})
+        .enumerators(disabledOrEnabled)
         .readWrite();
 }
 

@@ -1,5 +1,7 @@
 #include "items/common/standard_parameters.h"
 
+#include "items/common/texts.h"
+
 namespace kvr::standard {
 namespace {
 

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "items/common/codes.h"
-#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 // The parameters with which every PROFIBUS PA block begins. What differs between the blocks is passed in.
@@ -20,8 +19,6 @@ struct Choices {
 };
 
 // The block header, in the order of its record.
-
-inline constexpr Enumerator classNotUsed = {250, text::notUsed};
 
 /// The high byte is the major revision, the low byte the minor one.
 namespace revision {

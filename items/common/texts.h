@@ -31,8 +31,6 @@ inline constexpr char notUsed[] =
 inline constexpr char none[] = "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin";
 inline constexpr char unknown[] = "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido";
 inline constexpr char special[] = "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial";
-inline constexpr char disabled[] = "Disabled  |de|Gesperrt  |fr|Inhibé  |it|Disabilitato  |es|Inhibido";
-inline constexpr char enabled[] = "Enabled  |de|Freigegeben  |fr|Validé  |it|Abilitato  |es|Habilitado";
 
 inline constexpr char alarmSummary[] =
     "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";

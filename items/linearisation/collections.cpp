@@ -23,12 +23,18 @@ struct CollectionRow {
     const char* label = nullptr;
 };
 
+// The members that several collections have.
+constexpr char actualMode[] = "actual_mode";
+constexpr char simulationEnabled[] = "simulation_enabled";
+constexpr char out[] = "out";
+constexpr char onlyTable[] = "DDLin_00";
+
 constexpr CollectionRow blockParameters[] = {
     {Item::func1,
      {
-         {"actual_mode", Item::func1_AI_actual_mode, text::output},
-         {"simulation_enabled", Item::func1_AI_simulation_enabled, text::output},
-         {"out", Item::func1_AI_out_value, text::output},
+         {actualMode, Item::func1_AI_actual_mode, text::output},
+         {simulationEnabled, Item::func1_AI_simulation_enabled, text::output},
+         {out, Item::func1_AI_out_value, text::output},
          {"simulate_value", Item::func1_AI_simulate_value, text::output},
      }},
     {Item::func1_short,
@@ -37,9 +43,9 @@ constexpr CollectionRow blockParameters[] = {
      }},
     {Item::func1_blank,
      {
-         {"actual_mode", Item::func1_AI_actual_mode, text::actualMode},
-         {"simulation_enabled", Item::func1_AI_simulation_enabled, text::simulation},
-         {"out", Item::func1_AI_out_value, text::outputValue},
+         {actualMode, Item::func1_AI_actual_mode, text::actualMode},
+         {simulationEnabled, Item::func1_AI_simulation_enabled, text::simulation},
+         {out, Item::func1_AI_out_value, text::outputValue},
          {memberName::lo_lo_alm_state, Item::func1_AI_lo_lo_alm_state, text::lowerAlarmState},
          {memberName::lo_alm_state, Item::func1_AI_lo_alm_state, text::lowerWarningState},
          {memberName::hi_alm_state, Item::func1_AI_hi_alm_state, text::upperWarningState},
@@ -69,18 +75,18 @@ constexpr CollectionRow blockParameters[] = {
 
 // The component starts at the first four, and finds its way down by the members' names.
 constexpr CollectionRow linearisationComponent[] = {
-    {Item::LinearisationTables, {{"DDLin_00", Item::LinearisationArray_00}}},
-    {Item::LinearisationMenus, {{"DDLin_00", Item::LinMenu_00}}},
-    {Item::LinearisationMethods, {{"DDLin_00", Item::LinearisationMethods_00}}},
-    {Item::LinearisationVariables, {{"DDLin_00", Item::LinearisationVariables_00}}},
+    {Item::LinearisationTables, {{onlyTable, Item::LinearisationArray_00}}},
+    {Item::LinearisationMenus, {{onlyTable, Item::LinMenu_00}}},
+    {Item::LinearisationMethods, {{onlyTable, Item::LinearisationMethods_00}}},
+    {Item::LinearisationVariables, {{onlyTable, Item::LinearisationVariables_00}}},
     {Item::LinearisationArray_00,
      {
          {"DDLin_XValArr_00", Item::XValue_00_00},
          {"DDLin_YValArr_00", Item::YValue_00_00},
      }},
-    {Item::LinearisationMethods_00, {{"DDLin_00", Item::LinearisationMethods_00_00}}},
-    {Item::LinearisationVariables_00, {{"DDLin_00", Item::LinearisationVariables_00_00}}},
-    {Item::LinMenu_00, {{"DDLin_00", Item::LinMenu_00_00}}},
+    {Item::LinearisationMethods_00, {{onlyTable, Item::LinearisationMethods_00_00}}},
+    {Item::LinearisationVariables_00, {{onlyTable, Item::LinearisationVariables_00_00}}},
+    {Item::LinMenu_00, {{onlyTable, Item::LinMenu_00_00}}},
     {Item::LinearisationMethods_00_00,
      {
          {"DDLin_WriteTable", Item::WriteTableToDevice_StdLin},

@@ -18,6 +18,13 @@ struct MethodRow {
 constexpr enumDDAccessType online = ddAccessOnline;
 constexpr enumDDAccessType offline = ddAccessOffline;
 
+// The labels that twins share.
+constexpr char setUnitToBusLabel[] = "Set unit to bus";
+constexpr char applyTableUnitLabel[] = "Apply unit of table";
+constexpr char updateTableUnitLabel[] = "Update unit of table";
+constexpr char checkHysteresisLabel[] = "Check alarm hysteresis";
+constexpr char setStatusLimitLabel[] = "Set status limit";
+
 /// The body of a method whose steps are not known. Guessing them could write wrong values to the device, and a
 /// success would vouch for a check or an unlocking that never ran.
 void notAvailable(MethodRun& run) {
@@ -42,11 +49,11 @@ constexpr MethodRow rows[] = {
      run_method_phys_factory_reset_device_specific},
 
     {Item::unitsMetricAndNonMetric, "Convert mm and inch values", offline, run_unitsMetricAndNonMetric},
-    {Item::set_unit_to_bus_online_post_edit, "Set unit to bus", online, run_set_unit_to_bus_online_post_edit},
-    {Item::m_CopyLocalToDevice_CustomerUnit_online, "Apply unit of table", online, copyCustomerUnitToDevice},
-    {Item::m_CopyLocalToDevice_CustomerUnit_offline, "Apply unit of table", offline, copyCustomerUnitToDevice},
-    {Item::m_CopyDeviceToLocal_CustomerUnit_online, "Update unit of table", online, copyCustomerUnitToLocal},
-    {Item::m_CopyDeviceToLocal_CustomerUnit_offline, "Update unit of table", offline, copyCustomerUnitToLocal},
+    {Item::set_unit_to_bus_online_post_edit, setUnitToBusLabel, online, run_set_unit_to_bus_online_post_edit},
+    {Item::m_CopyLocalToDevice_CustomerUnit_online, applyTableUnitLabel, online, copyCustomerUnitToDevice},
+    {Item::m_CopyLocalToDevice_CustomerUnit_offline, applyTableUnitLabel, offline, copyCustomerUnitToDevice},
+    {Item::m_CopyDeviceToLocal_CustomerUnit_online, updateTableUnitLabel, online, copyCustomerUnitToLocal},
+    {Item::m_CopyDeviceToLocal_CustomerUnit_offline, updateTableUnitLabel, offline, copyCustomerUnitToLocal},
 
     {Item::ReadTableFromDevice_StdLin, "Read table", online, run_ReadTableFromDevice_StdLin},
     {Item::WriteTableToDevice_StdLin, "Write table", online, run_WriteTableToDevice_StdLin},
@@ -59,10 +66,10 @@ constexpr MethodRow rows[] = {
     {Item::method_table_modified, "Mark table as modified", offline, run_method_table_modified},
     {Item::method_table_modified_lin, "Mark table as cleared", offline, run_method_table_modified_lin},
 
-    {Item::method_check_func1_AI_alarm_hys, "Check alarm hysteresis", offline, notAvailable},
-    {Item::method_check_func1_AI_alarm_hys_online, "Check alarm hysteresis", online, notAvailable},
-    {Item::method_set_status_limit_1, "Set status limit", offline, notAvailable},
-    {Item::method_set_status_limit_1_offline, "Set status limit", offline, notAvailable},
+    {Item::method_check_func1_AI_alarm_hys, checkHysteresisLabel, offline, notAvailable},
+    {Item::method_check_func1_AI_alarm_hys_online, checkHysteresisLabel, online, notAvailable},
+    {Item::method_set_status_limit_1, setStatusLimitLabel, offline, notAvailable},
+    {Item::method_set_status_limit_1_offline, setStatusLimitLabel, offline, notAvailable},
     {Item::GetNumericSoftwareRevision, "Read software revision", online, notAvailable},
     {Item::method_set, "Set", offline, notAvailable},
     {Item::uploadVariablesPreWriteActions, "Prepare writing to device", online, notAvailable},
@@ -75,7 +82,7 @@ constexpr MethodRow rows[] = {
     {Item::std_Update, "Update", offline, notAvailable},
     {Item::method_parDistanceUnit_offline, "Apply distance unit", offline, notAvailable},
     {Item::parLevelUllageMode_offline, "Apply level/ullage mode", offline, notAvailable},
-    {Item::set_unit_to_bus_offline_post_edit, "Set unit to bus", offline, notAvailable},
+    {Item::set_unit_to_bus_offline_post_edit, setUnitToBusLabel, offline, notAvailable},
 };
 
 constexpr RowIndex<MethodRow> methods(rows);

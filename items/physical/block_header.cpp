@@ -1,5 +1,6 @@
 // The physical block's header, administration, modes and alarm summaries.
 
+#include "items/common/choices.h"
 #include "items/common/standard_parameters.h"
 #include "items/common/texts.h"
 
@@ -41,8 +42,8 @@ void calculate_phys_blk_class(Variable& v) {
                                    "|fr|Catégorie : définit la catégorie du bloc physique (type d'appareil).  "
                                    "|it|Classe: determina la classe del blocco fisico (tipo di dispositivo).  "
                                    "|es|Clase: define la clase del bloque físico (tipo de aparato).";
-    static constexpr Enumerator classes[] = {standard::classNotUsed};
-    standard::blockClass(v, order, help, {classes, standard::classNotUsed.value});
+    static constexpr Enumerator classes[] = {reserved::notUsed};
+    standard::blockClass(v, order, help, {classes, reserved::notUsed.value});
 }
 
 void calculate_phys_blk_dd_reference(Variable& v) { standard::ddReference(v, order); }

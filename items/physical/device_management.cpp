@@ -1,6 +1,6 @@
 // Write protection, reset, local operation, and the ident number under which the device runs.
 
-#include "items/common/ident_numbers.h"
+#include "items/common/choices.h"
 #include "items/common/texts.h"
 #include "items/common/variable.h"
 
@@ -55,7 +55,7 @@ void calculate_phys_local_operation_enable(Variable& v) {
         .classes(ddVarClassContained)
         .enumerated(1)
         .defaultValue(1)
-        .enumerators({{0, text::disabled}, {1, text::enabled}})
+        .enumerators(disabledOrEnabled)
         .readWrite();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "items/common/choices.h"
 #include "items/common/identity.h"
-#include "items/common/texts.h"
 #include "items/common/variable.h"
 
 namespace kvr {
@@ -126,10 +126,10 @@ constexpr Enumerator manufacturers[] = {
     {111, "Bexovrande Sensori"},
     {112, "Ravquellin Regeltechnik"},
     {113, "Zhulmarek Messtechnik"},
-    {250, text::notUsed},
-    {251, text::none},
-    {252, text::unknown},
-    {253, text::special},
+    reserved::notUsed,
+    reserved::none,
+    reserved::unknown,
+    reserved::special,
 };
 static_assert(std::ranges::adjacent_find(manufacturers, std::greater_equal(), &Enumerator::value) ==
                   std::end(manufacturers),

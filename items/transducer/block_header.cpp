@@ -1,7 +1,7 @@
 // The transducer block's header, administration, modes and alarm summaries.
 
+#include "items/common/choices.h"
 #include "items/common/standard_parameters.h"
-#include "items/common/texts.h"
 
 namespace kvr {
 namespace {
@@ -39,7 +39,6 @@ void calculate_trans1_blk_parent_class(Variable& v) {
 }
 
 void calculate_trans1_blk_class(Variable& v) {
-    constexpr int unknown = 252;
     static constexpr char help[] =
         "Class: Defines the transducer block class (Differential, Absolute, Gage).  "
         "|de|Klasse: Bestimmt die Klasse des Transducer Blocks (Differenzdruck,   Absolutdruck, Überdruck).  "
@@ -53,12 +52,12 @@ void calculate_trans1_blk_class(Variable& v) {
         {1, "Hydrostatic Level Meter  |de|Hydrostatische Füllstandsmessung  |fr|Mesure de débit hydrostatique  "
             "|it|Misurazione di portata idrostatica  |es|Medición hidróstatica de nivel"},
         {2, "Echo Level  |de|Echopegel  |fr|Niveau d'écho  |it|Livello eco  |es|Nivel de eco"},
-        standard::classNotUsed,
-        {251, text::none},
-        {unknown, text::unknown},
-        {253, text::special},
+        reserved::notUsed,
+        reserved::none,
+        reserved::unknown,
+        reserved::special,
     };
-    standard::blockClass(v, order, help, {classes, unknown});
+    standard::blockClass(v, order, help, {classes, reserved::unknown.value});
 }
 
 void calculate_trans1_blk_dd_reference(Variable& v) { standard::ddReference(v, order); }

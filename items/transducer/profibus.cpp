@@ -1,8 +1,8 @@
 // How the device presents itself and its values on the bus.
 
+#include "items/common/choices.h"
 #include "items/common/codes.h"
 #include "items/common/conditions.h"
-#include "items/common/ident_numbers.h"
 #include "items/common/texts.h"
 #include "items/common/variable.h"
 

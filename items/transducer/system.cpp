@@ -2,6 +2,7 @@
 
 #include "items/common/codes.h"
 #include "items/common/conditions.h"
+#include "items/common/standard_parameters.h"
 #include "items/common/texts.h"
 #include "items/common/variable.h"
 
@@ -45,7 +46,11 @@ void calculate_parSerialNumber(Variable& v) {
 }
 
 void calculate_parPAProfileRevision(Variable& v) {
-    v.label("Profile Version").classes(ddVarClassContained).readOnly().string(16).defaultValue("3.0");
+    v.label("Profile Version")
+        .classes(ddVarClassContained)
+        .readOnly()
+        .string(16)
+        .defaultValue(standard::profile3.description);
 }
 
 void calculate_parDownloadMode(Variable& v) {
