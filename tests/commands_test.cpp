@@ -4,6 +4,7 @@
 
 #include "library/command.h"
 #include "library/type.h"
+#include "tests/support/faulty_host.h"
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
@@ -22,19 +23,6 @@ Json addressOf(const Json& command) {
 const Json& dataItemsOf(const Json& command) {
     return command.at(command.at("operation") == ddOperationRead ? "reply" : "request");
 }
-
-/// Counts how often the registry is fetched. It may have none.
-struct CountingHost final : ICalculationHost {
-    IMethodContext* createMethodContext(CalculationContext*) override { return nullptr; }
-    IErrorReporter* getErrorReporter() override { return nullptr; }
-    IItemRegistry* getItemRegistry() override {
-        ++fetches;
-        return registry;
-    }
-
-    IItemRegistry* registry = nullptr;
-    int fetches = 0;
-};
 
 TEST_F(Commands, EachHasOneAddressAndOneTransactionWithDataInOneDirection) {
     std::map<Json, int> commandsByPlace;
@@ -150,18 +138,19 @@ TEST_F(Commands, ATablePointTravelsAsLevelThenVolume) {
 }
 
 TEST_F(Commands, WithoutARegistryOnlyTheBlockIsMissing) {
-    CountingHost bareHost;
+    FaultyHost faulty(host);
+    faulty.unanswered = hostCall::registryFetch;
     const std::unique_ptr<IAttributeCalculation> calculator = module.createCalculator();
-    calculator->init(&bareHost);
+    calculator->init(&faulty);
     calculator->buildItems();
     for (const auto& [name, fetches] : {std::pair{"write_parTankShape", 1}, std::pair{"write_parHfModul", 0}}) {
         Json expected = standin::attributeReport(*host.calculate(id(name)));
         expected.erase("block");
         const std::unique_ptr<CDDObject> command = host.registered(id(name)).clone();
-        bareHost.fetches = 0;
+        faulty.registryFetches = 0;
         calculator->calculateAttributes01(nullptr, command.get());
         EXPECT_EQ(standin::attributeReport(*command), expected);
-        EXPECT_EQ(bareHost.fetches, fetches) << name;
+        EXPECT_EQ(faulty.registryFetches, fetches) << name;
     }
 }
 
@@ -199,12 +188,11 @@ TEST_F(CrossReference, GivesEachVariableOneSetInTheFixedOrder) {
 }
 
 TEST_F(CrossReference, FetchesTheRegistryTwiceForEachCommandAndOnceForAllVariables) {
-    CountingHost countingHost;
-    countingHost.registry = &host;
+    FaultyHost counting(host);
     const std::unique_ptr<IAttributeCalculation> calculator = module.createCalculator();
-    calculator->init(&countingHost);
+    calculator->init(&counting);
     calculator->buildItems();
-    EXPECT_EQ(countingHost.fetches - std::ssize(host.itemIds()), 2 * 381 + 1);
+    EXPECT_EQ(counting.registryFetches - std::ssize(host.itemIds()), 2 * 381 + 1);
 }
 
 }  // namespace

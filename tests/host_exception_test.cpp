@@ -2,33 +2,23 @@
 
 #include <exception>
 
+#include "tests/support/faulty_host.h"
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
 namespace {
 
-/// A type that the module knows nothing of.
-struct HostFailure {
-    std::string reason;
-};
-
-class FailingHost final : public ICalculationHost {
-public:
-    IMethodContext* createMethodContext(CalculationContext*) override { return nullptr; }
-    IItemRegistry* getItemRegistry() override { throw HostFailure{"the device has gone"}; }
-    IErrorReporter* getErrorReporter() override { return nullptr; }
-};
-
 using HostException = ModuleTest;
 
 TEST_F(HostException, ComesBackIntactAndLeavesTheModuleUsable) {
-    FailingHost failing;
-    host.calculator().init(&failing);
+    FaultyHost faulty(host);
+    faulty.failAt(1, FaultyHost::throws);
+    host.calculator().init(&faulty);
     try {
         host.calculate(id("parEmptyCalibration"));
         ADD_FAILURE() << "nothing was thrown";
     } catch (const HostFailure& failure) {
-        EXPECT_EQ(failure.reason, "the device has gone");
+        EXPECT_EQ(failure.reason, HostFailure().reason);
     }
     EXPECT_EQ(std::uncaught_exceptions(), 0);
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "library/menu.h"
+#include "tests/support/faulty_host.h"
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
@@ -330,53 +331,19 @@ TEST_F(Menus, MakeTheirCallsInOrder) {
     }
 }
 
-/// Passes look-ups on to the real host and notes them. The one with the number `failing` finds nothing.
-class ForgetfulHost : public ICalculationHost, public IItemRegistry {
-public:
-    ForgetfulHost(standin::MemoryHost& host, std::size_t failingLookUp) : real(host), failing(failingLookUp) {
-        real.calculator().init(this);
-    }
-    ~ForgetfulHost() override { real.calculator().init(&real); }
-
-    CDDObject* getObject(CalculationContext* context, CDDDefinition* item) override {
-        return finds(item->getName()) ? real.getObject(context, item) : nullptr;
-    }
-    CDDObject* getMember(CalculationContext* context, CDDObject* collection, CStrPP name) override {
-        return finds(name) ? real.getMember(context, collection, name) : nullptr;
-    }
-    CDDCommonVariant* getCurrentValue(CalculationContext*, CDDDefinition*) override { return nullptr; }
-
-    IItemRegistry* getItemRegistry() override { return this; }
-    IMethodContext* createMethodContext(CalculationContext*) override { return nullptr; }
-    IErrorReporter* getErrorReporter() override { return nullptr; }
-    void registerObject(CDDObject*) override {}
-    void putRequestVariables(CDDTransactionRef*, CDDDefinitionSet*) override {}
-    void putReplyVariables(CDDTransactionRef*, CDDDefinitionSet*) override {}
-    void putVariableSet(CDDDefinition*, CDDDefinitionSet*) override {}
-    CDDBlock* getBlock(CalculationContext*, CDDDefinition*) override { return nullptr; }
-
-    Names lookUps;
-
-private:
-    bool finds(const CStrPP& name) {
-        lookUps.emplace_back(name.ptr());
-        return lookUps.size() != failing;
-    }
-
-    standin::MemoryHost& real;
-    std::size_t failing;
-};
-
 TEST_F(Menus, AMemberThatTheHostLacksIsLeftOut) {
     const Names lookUps = {"collectionTag", "parTagMPM", "collectionTag"};
-    for (std::size_t failing = 1; failing <= lookUps.size() + 1; ++failing) {
-        const ForgetfulHost forgetful(host, failing);
+    for (int failing = 1; failing <= std::ssize(lookUps) + 1; ++failing) {
+        FaultyHost faulty(host);
+        faulty.unanswered = hostCall::currentValue;
+        faulty.failAt(failing, FaultyHost::findsNothing, hostCall::lookUp);
+        host.calculator().init(&faulty);
         // Without an access code, the tag is read-only.
         EXPECT_EQ(entries("var_system_parameter_online").front(),
-                  failing <= lookUps.size() ? "parPAProfileRevision" : "phys_tag_desc read-only");
+                  failing <= std::ssize(lookUps) ? "parPAProfileRevision" : "phys_tag_desc read-only");
         Names expected = lookUps;
-        expected.resize(std::min(failing, lookUps.size()));
-        EXPECT_EQ(forgetful.lookUps, expected);
+        expected.resize(std::min(static_cast<std::size_t>(failing), lookUps.size()));
+        EXPECT_EQ(faulty.lookUps, expected);
     }
 }
 

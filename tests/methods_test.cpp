@@ -1,10 +1,10 @@
 #include <cmath>
-#include <functional>
 #include <set>
 #include <sstream>
 
 #include "library/method.h"
 #include "standin/kvrhost/command_line.h"
+#include "tests/support/faulty_host.h"
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
@@ -293,61 +293,27 @@ TEST_F(Methods, NoneRunsWithoutHostOrItems) {
     EXPECT_TRUE(context.operations.empty());
 }
 
-/// A host with other method contexts than the in-memory host's, and an error reporter that throws.
-struct BrokenHost final : ICalculationHost, IErrorReporter {
-    IMethodContext* createMethodContext(CalculationContext* context) override { return create(*context); }
-    IItemRegistry* getItemRegistry() override { return nullptr; }
-    IErrorReporter* getErrorReporter() override { return this; }
-    void reportError(const CStrPP&) override { throw std::runtime_error("reporter"); }
-
-    std::function<IMethodContext*(CalculationContext&)> create;
-};
-
-/// Throws in place of one put, command or save.
-class BrokenContext final : public standin::MemoryMethodContext {
-public:
-    BrokenContext(standin::MemoryHost& owner, CalculationContext& request, std::size_t goodSteps)
-        : MemoryMethodContext(owner, request.scenario, request.operations), faultAt(goodSteps) {}
-
-    void putIntValue(const CStrPP& variable, long value) override {
-        step().MemoryMethodContext::putIntValue(variable, value);
-    }
-    void readCommand(const CStrPP& command) override { step().MemoryMethodContext::readCommand(command); }
-    void writeCommand(const CStrPP& command) override { step().MemoryMethodContext::writeCommand(command); }
-    void saveValues() override { step().MemoryMethodContext::saveValues(); }
-
-private:
-    BrokenContext& step() {
-        if (taken++ == faultAt) {
-            throw "no std::exception";
-        }
-        return *this;
-    }
-
-    std::size_t faultAt;
-    std::size_t taken = 0;
-};
-
 TEST_F(Methods, ABrokenHostGetsAFailureAndNoException) {
-    BrokenHost broken;
-    host.calculator().init(&broken);
+    FaultyHost faulty(host);
+    host.calculator().init(&faulty);
+    faulty.failAt(1, FaultyHost::throws, hostCall::errorReport);
     EXPECT_EQ(executeId(0), -1);
-
-    broken.create = [&](CalculationContext& request) { return host.createMethodContext(&request); };
+    faulty.failAt(1, FaultyHost::throws, hostCall::errorReport);
     EXPECT_TRUE(did(run("std_Update"), {}, -1));
-    broken.create = [](CalculationContext&) { return nullptr; };
-    EXPECT_TRUE(did(run("setIsOnline"), {}, -1));
-    broken.create = [](CalculationContext&) -> IMethodContext* { throw std::bad_alloc(); };
-    EXPECT_TRUE(did(run("setIsOnline"), {}, -1));
+
+    for (const FaultyHost::Fault fault : {FaultyHost::findsNothing, FaultyHost::throws}) {
+        faulty.failAt(1, fault, hostCall::contextCreation);
+        EXPECT_TRUE(did(run("setIsOnline"), {}, -1));
+    }
 }
 
 TEST_F(Methods, AnExceptionAtAnyStepLeavesTheTableInvalid) {
-    BrokenHost broken;
-    host.calculator().init(&broken);
+    FaultyHost faulty(host);
+    host.calculator().init(&faulty);
     for (const Transfer& transfer : transfers()) {
         Steps taken;
-        broken.create = [&](CalculationContext& request) { return new BrokenContext(host, request, taken.size()); };
-        for (const Json& step : transfer.whole()) {
+        for (int n = 0; const Json& step : transfer.whole()) {
+            faulty.failAt(++n, FaultyHost::throws, hostCall::methodStep);
             set({{"StatusCallback_StdLin", 0}, {"ProgressCallback_StdLin", 5}});
             ASSERT_TRUE(did(run(transfer.method), taken + invalidation(), -1));
             ASSERT_EQ(valueOf("StatusCallback_StdLin"), 21);

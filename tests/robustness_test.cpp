@@ -3,60 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "tests/support/faulty_host.h"
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
 namespace {
-
-struct HostFailure {};
-
-/// Stands between a calculator and the in-memory host, and spoils the answers as told.
-class FaultyHost final : public ICalculationHost, public IItemRegistry {
-public:
-    enum class Answers { normal, nothing, noRegistry };
-
-    explicit FaultyHost(standin::MemoryHost& sound) : inner(sound) {}
-
-    /// Counts down with each call; the call that reaches 0 throws.
-    int callsUntilFailure = 0;
-    Answers answers = Answers::normal;
-
-    IMethodContext* createMethodContext(CalculationContext* context) override {
-        return respond() ? inner.createMethodContext(context) : nullptr;
-    }
-    IItemRegistry* getItemRegistry() override {
-        respond();
-        return answers == Answers::noRegistry ? nullptr : this;
-    }
-    IErrorReporter* getErrorReporter() override { return respond() ? &inner : nullptr; }
-
-    void registerObject(CDDObject*) override { respond(); }
-    void putRequestVariables(CDDTransactionRef*, CDDDefinitionSet*) override { respond(); }
-    void putReplyVariables(CDDTransactionRef*, CDDDefinitionSet*) override { respond(); }
-    void putVariableSet(CDDDefinition*, CDDDefinitionSet*) override { respond(); }
-    CDDBlock* getBlock(CalculationContext* context, CDDDefinition* block) override {
-        return respond() ? inner.getBlock(context, block) : nullptr;
-    }
-    CDDObject* getObject(CalculationContext* context, CDDDefinition* item) override {
-        return respond() ? inner.getObject(context, item) : nullptr;
-    }
-    CDDObject* getMember(CalculationContext* context, CDDObject* collection, CStrPP name) override {
-        return respond() ? inner.getMember(context, collection, name) : nullptr;
-    }
-    CDDCommonVariant* getCurrentValue(CalculationContext* context, CDDDefinition* variable) override {
-        return respond() ? inner.getCurrentValue(context, variable) : nullptr;
-    }
-
-private:
-    bool respond() {
-        if (callsUntilFailure > 0 && --callsUntilFailure == 0) {
-            throw HostFailure();
-        }
-        return answers == Answers::normal;
-    }
-
-    standin::MemoryHost& inner;
-};
 
 class Robustness : public ModuleTest {
 protected:
@@ -78,13 +29,13 @@ protected:
 
     /// Whether the action came as far as the n-th call of the host. If so, that failure must come out of it.
     bool failsAtCall(int n, const auto& action) {
-        faulty.callsUntilFailure = n;
+        faulty.failAt(n, FaultyHost::throws);
         try {
             action();
         } catch (const HostFailure&) {
             return true;
         }
-        EXPECT_GT(std::exchange(faulty.callsUntilFailure, 0), 0) << "the failure was swallowed";
+        EXPECT_TRUE(faulty.callOffFault()) << "the failure was swallowed";
         return false;
     }
 
@@ -139,8 +90,8 @@ TEST_F(Robustness, BuildingTheItemsSurvivesAFailureOfEachHostCall) {
 }
 
 TEST_F(Robustness, WithoutAnswersNoRuleGrantsWriting) {
-    for (const auto answers : {FaultyHost::Answers::nothing, FaultyHost::Answers::noRegistry}) {
-        faulty.answers = answers;
+    for (const unsigned unanswered : {hostCall::lookUp | hostCall::currentValue, hostCall::any}) {
+        faulty.unanswered = unanswered;
         calculator->buildItems();
         for (const long item : host.itemIds()) {
             const std::unique_ptr<CDDObject> object = host.registered(item).clone();

@@ -31,7 +31,7 @@ struct MethodOperation {
 
 /// Plays a scenario to a method and notes what the method does. Values reach the host when they are saved.
 /// A name that is no item of the right kind throws, and so does reading an integer from a value that is none.
-class MemoryMethodContext : public IMethodContext {
+class MemoryMethodContext final : public IMethodContext {
 public:
     MemoryMethodContext(MemoryHost& owner, const MethodScenario& answers, std::vector<MethodOperation>& log)
         : host(owner), scenario(answers), operations(log) {}
