@@ -56,18 +56,22 @@ TEST_F(Allocation, AnItemOfEachKindSurvivesEachFailure) {
 }
 
 TEST_F(Allocation, AMethodReportsEachFailureByItsResult) {
-    const std::unique_ptr<CDDObject> method = host.registered(id("WriteTableToDevice_StdLin")).clone();
-    int result = 1;
-    const auto execute = [&] {
-        result = 1;
-        result = host.calculator().executeMethod(&context, method.get(), 0, false);
-    };
-    long n = 1;
-    for (; failsAtAllocation(n, execute); ++n) {
-        ASSERT_EQ(result, -1) << n;
+    context.scenario.input = 1;
+    // The reset hands its local variables over to the host.
+    for (const char* name : {"WriteTableToDevice_StdLin", "method_phys_factory_reset_device_specific"}) {
+        const std::unique_ptr<CDDObject> method = host.registered(id(name)).clone();
+        int result = 1;
+        const auto execute = [&] {
+            result = 1;
+            result = host.calculator().executeMethod(&context, method.get(), 0, false);
+        };
+        long n = 1;
+        for (; failsAtAllocation(n, execute); ++n) {
+            ASSERT_EQ(result, -1) << name << " " << n;
+        }
+        EXPECT_GT(n, 1) << name;
+        EXPECT_EQ(result, 0) << name;
     }
-    EXPECT_GT(n, 1);
-    EXPECT_EQ(result, 0);
 }
 
 TEST_F(Allocation, DispatchAndUnconditionalValidityNeedNone) {

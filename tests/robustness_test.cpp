@@ -68,6 +68,44 @@ TEST_F(Robustness, EveryItemSurvivesAFailureOfEachHostCall) {
     EXPECT_GT(failures, 0);
 }
 
+TEST_F(Robustness, EveryMethodReportsAFailureOfEachHostCallByItsResult) {
+    const struct {
+        standin::MethodScenario scenario;
+        bool ignoreAbort;
+    } cases[] = {
+        {{.input = 1, .failingCommand = {}}, false},
+        {{.input = {}, .failingCommand = id("write_parLinearisation")}, false},
+        {{.input = {}, .failingCommand = id("write_parLinearisation")}, true},
+    };
+    // With these, each method takes its longest way. Some methods change them.
+    const Values values = {{"IsOnline", 1},
+                           {"parLinearisation", 242},
+                           {"parLevelUllageMode", 0},
+                           {"preDistanceUnit", 1010},
+                           {"parDistanceUnit", 1018}};
+    host.calculator().init(&faulty);
+    for (const std::string& method : namesOf(ddKindMethod)) {
+        for (const auto& given : cases) {
+            const auto run = [&] {
+                set(values);
+                CalculationContext context;
+                context.scenario = given.scenario;
+                const int result = host.execute(id(method), context, given.ignoreAbort);
+                return std::pair(result, context.operations.size());
+            };
+            const auto undisturbed = run();
+            int n = 0;
+            for (bool hasFailed = true; hasFailed;) {
+                faulty.failAt(++n, FaultyHost::throws);
+                const auto outcome = run();
+                hasFailed = !faulty.callOffFault();
+                ASSERT_EQ(outcome, hasFailed ? std::pair(-1, outcome.second) : undisturbed) << method << " " << n;
+            }
+            EXPECT_GT(n, 2) << method;
+        }
+    }
+}
+
 TEST_F(Robustness, BuildingTheItemsSurvivesAFailureOfEachHostCall) {
     // The last relation's routine needs definitions from early in the build.
     const CDDObject& relation = host.registered(id("parLevelUllageMode_notdynamic_refresh"));
@@ -117,6 +155,12 @@ TEST_F(Robustness, WithoutAnswersNoRuleGrantsWriting) {
         request(*calibration);
         EXPECT_TRUE(has(standin::attributeReport(*calibration),
                         {{"handling", {"read"}}, {"min", 0.0}, {"max", nullptr}, {"default", 22.0}}));
+
+        CalculationContext context;
+        EXPECT_FALSE(
+            calculator->calculateMenuValidity(&context, host.registered(id("Tab_s_PA_Profil_online")).clone().get()));
+        EXPECT_TRUE(calculator->calculateMenuValidity(&context,
+                                                      host.registered(id("Tab_s_PA_Profil_RO_online")).clone().get()));
     }
 }
 
