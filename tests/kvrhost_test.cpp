@@ -32,6 +32,32 @@ TEST(Kvrhost, ShowsItemsByNameOrIdUnderTheValuesSet) {
     EXPECT_EQ(Json::parse(kvrhost({"show"}).out).size(), 1141U);
 }
 
+TEST(Kvrhost, PrintsARunAndExitsByItsResult) {
+    const std::string reset = "method_phys_factory_reset_device_specific";
+    const Json putCode = {{"put", "phys_factory_reset"}, {"value", -5}};
+    const Json putDamping = {{"put", "parOutputDamping"}, {"value", 10.0}};
+    const Json write = {{"write", "write_phys_factory_reset"}};
+    const Json save = {{"save", true}};
+    const struct {
+        Names arguments;
+        std::vector<Json> operations;
+        int result;
+    } cases[] = {
+        {{"run", reset, "--input", "-5"}, {putCode, write, save}, 0},
+        {{"run", reset}, {}, -2},
+        {{"run", reset, "--input", "-5", "--fail", "write_phys_factory_reset"}, {putCode, write}, -2},
+        {{"run", "219", "--input", "-5", "--fail", "299", "--ignore-abort"}, {putCode, write, save}, -1},
+        {{"run", "--set", "parProcessCondition=1", "326"}, {putDamping, save}, 0},
+    };
+    for (const auto& [arguments, operations, result] : cases) {
+        const Outcome outcome = kvrhost(arguments);
+        EXPECT_EQ(outcome.status, result < 0 ? 1 : 0);
+        EXPECT_TRUE(
+            has(Json::parse(outcome.out), {{"operations", operations}, {"errors", Json::array()}, {"result", result}}));
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
 TEST(Kvrhost, NamesTheCulpritInOneLine) {
     const struct {
         Names arguments;
@@ -42,7 +68,12 @@ TEST(Kvrhost, NamesTheCulpritInOneLine) {
         {{"show", "0"}, 2, "'0'"},
         {{"show", "1142"}, 2, "1142"},
         {{"menu", "parTankShape"}, 2, "parTankShape"},
+        {{"run"}, 2, "METHOD"},
         {{"run", "DTM_reset"}, 2, "DTM_reset"},
+        {{"run", "parTankShape"}, 2, "parTankShape"},
+        {{"run", "setIsOnline", "--fail", "IsOnline"}, 2, "'IsOnline'"},
+        {{"run", "setIsOnline", "--fail", ""}, 2, "''"},
+        {{"run", "setIsOnline", "--input", "12x"}, 2, "12x"},
         {{"info", "--set", "DTM_reset=1"}, 2, "DTM_reset"},
         {{"info", "--set", "parTankShape"}, 2, "parTankShape"},
         {{"info", "--set", "parTankShape=2x"}, 2, "2x"},

@@ -1,9 +1,7 @@
 #include <cmath>
 #include <set>
-#include <sstream>
 
 #include "library/method.h"
-#include "standin/kvrhost/command_line.h"
 #include "tests/support/faulty_host.h"
 #include "tests/support/module_test.h"
 
@@ -320,40 +318,6 @@ TEST_F(Methods, AnExceptionAtAnyStepLeavesTheTableInvalid) {
             ASSERT_EQ(valueOf("ProgressCallback_StdLin"), 0);
             taken.push_back(step);
         }
-    }
-}
-
-TEST(KvrhostRun, PrintsTheRunAndExitsByItsResult) {
-    const std::string reset = "method_phys_factory_reset_device_specific";
-    const Steps sent = {put("phys_factory_reset", -5), send("write_phys_factory_reset")};
-    for (const auto& [arguments, steps, result] : std::vector<std::tuple<Names, Steps, int>>{
-             {{"run", reset, "--input", "-5"}, sent + Steps{save()}, 0},
-             {{"run", reset}, {}, -2},
-             {{"run", reset, "--input", "-5", "--fail", "write_phys_factory_reset"}, sent, -2},
-             {{"run", "219", "--input", "-5", "--fail", "299", "--ignore-abort"}, sent + Steps{save()}, -1},
-             {{"run", "--set", "parProcessCondition=1", "326"}, {put("parOutputDamping", 10.0), save()}, 0},
-         }) {
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(standin::runCommandLine(arguments, out, err), result < 0 ? 1 : 0);
-        EXPECT_TRUE(did(Json::parse(out.str()), steps, result));
-        EXPECT_EQ(err.str(), "");
-    }
-}
-
-TEST(KvrhostRun, NamesTheCulpritOfBadUsage) {
-    for (const auto& [arguments, culprit] : std::vector<std::pair<Names, std::string>>{
-             {{"run"}, "METHOD"},
-             {{"run", "parTankShape"}, "parTankShape"},
-             {{"run", "setIsOnline", "--fail", "IsOnline"}, "'IsOnline'"},
-             {{"run", "setIsOnline", "--fail", ""}, "''"},
-             {{"run", "setIsOnline", "--input", "12x"}, "12x"},
-         }) {
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(standin::runCommandLine(arguments, out, err), 2);
-        EXPECT_EQ(out.str(), "");
-        EXPECT_THAT(err.str(), ::testing::HasSubstr(culprit));
     }
 }
 
