@@ -91,7 +91,7 @@ TEST_F(AiBlock, EachLimitListFollowsItsOwnQuality) {
 TEST_F(AiBlock, TheAccessCodeGuardsOnlyTheUpperValuesAndTheHysteresis) {
     for (const int code : everyAccessCode) {
         SCOPED_TRACE(code);
-        const bool unlocks = code == accessCode::customer || code == accessCode::service || code == accessCode::debug;
+        const bool unlocks = grantsCustomerAccess(code);
         set({{"parOperationCode", code}});
         for (const char* name :
              {"func1_AI_pv_upper_range_value", "func1_AI_out_upper_range_value", "func1_AI_alarm_hys"}) {

@@ -46,7 +46,7 @@ TEST_F(Allocation, AnItemOfEachKindSurvivesEachFailure) {
     for (const char* name : {"parLinearisation", "phys_diagnosis", "read_func1_AI_out",
                              "Page_alarm_overview_func1_online", "upload_variables", "updateParShowAccess",
                              "func1_blank", "XValue_00_00", "physical_block", "refreshDistanceUnit", "DistUnitRel"}) {
-        const std::unique_ptr<CDDObject> object = host.registered(id(name)).clone();
+        const std::unique_ptr<CDDObject> object = uncalculated(name);
         for (long n = 1; failsAtAllocation(n, [&] { host.calculator().calculateAttributes01(&context, object.get()); });
              ++n) {
             ASSERT_FALSE(object->getAttributesAvailable()) << name << n;
@@ -59,7 +59,7 @@ TEST_F(Allocation, AMethodReportsEachFailureByItsResult) {
     context.scenario.input = 1;
     // The reset hands its local variables over to the host.
     for (const char* name : {"WriteTableToDevice_StdLin", "method_phys_factory_reset_device_specific"}) {
-        const std::unique_ptr<CDDObject> method = host.registered(id(name)).clone();
+        const std::unique_ptr<CDDObject> method = uncalculated(name);
         int result = 1;
         const auto execute = [&] {
             result = 1;
@@ -75,7 +75,7 @@ TEST_F(Allocation, AMethodReportsEachFailureByItsResult) {
 }
 
 TEST_F(Allocation, DispatchAndUnconditionalValidityNeedNone) {
-    const std::unique_ptr<CDDObject> block = host.registered(id("physical_block")).clone();
+    const std::unique_ptr<CDDObject> block = uncalculated("physical_block");
     EXPECT_FALSE(failsAtAllocation(1, [&] { host.calculator().calculateAttributes01(&context, block.get()); }));
     for (const long item : {id("parTankShape"), id("DTM_reset"), id("setIsOnline")}) {
         EXPECT_FALSE(failsAtAllocation(1, [&] { host.validity(item, context); })) << item;

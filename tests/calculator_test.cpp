@@ -20,8 +20,8 @@ protected:
     }
 
     void expectToServeNothing(IAttributeCalculation& calculator) {
-        const std::unique_ptr<CDDObject> variable = host.registered(id("parShowAccess")).clone();
-        const std::unique_ptr<CDDObject> method = host.registered(id("setIsOnline")).clone();
+        const std::unique_ptr<CDDObject> variable = uncalculated("parShowAccess");
+        const std::unique_ptr<CDDObject> method = uncalculated("setIsOnline");
         EXPECT_TRUE(calculator.isReady());
         EXPECT_FALSE(calculates(calculator, *variable));
         EXPECT_FALSE(calculator.calculateVariableValidity(&context, variable.get()));
@@ -70,7 +70,7 @@ TEST_F(Calculator, AllEighteenOperationsCalculate) {
           &I::calculateAttributes09, &I::calculateAttributes10, &I::calculateAttributes11, &I::calculateAttributes12,
           &I::calculateAttributes13, &I::calculateAttributes14, &I::calculateAttributes15, &I::calculateAttributes16,
           &I::calculateAttributes17, &I::calculateAttributes18}) {
-        const std::unique_ptr<CDDObject> object = host.registered(id("physical_block")).clone();
+        const std::unique_ptr<CDDObject> object = uncalculated("physical_block");
         EXPECT_EQ((host.calculator().*operation)(&context, object.get()), object.get());
         EXPECT_TRUE(object->getAttributesAvailable());
     }
@@ -106,7 +106,7 @@ TEST_F(Calculator, ServesOnlyWithAHostAndItems) {
     standin::MemoryHost other(module);
     other.setValue(id("parAbsMaxMessDist"), 35.0);
     calculator->init(&other);
-    const std::unique_ptr<CDDObject> variable = host.registered(id("parEmptyCalibration")).clone();
+    const std::unique_ptr<CDDObject> variable = uncalculated("parEmptyCalibration");
     EXPECT_TRUE(calculates(*calculator, *variable));
     EXPECT_TRUE(has(standin::attributeReport(*variable), {{"max", 35.0}}));
 }

@@ -146,7 +146,7 @@ TEST_F(Commands, WithoutARegistryOnlyTheBlockIsMissing) {
     for (const auto& [name, fetches] : {std::pair{"write_parTankShape", 1}, std::pair{"write_parHfModul", 0}}) {
         Json expected = standin::attributeReport(*host.calculate(id(name)));
         expected.erase("block");
-        const std::unique_ptr<CDDObject> command = host.registered(id(name)).clone();
+        const std::unique_ptr<CDDObject> command = uncalculated(name);
         faulty.registryFetches = 0;
         calculator->calculateAttributes01(nullptr, command.get());
         EXPECT_EQ(standin::attributeReport(*command), expected);

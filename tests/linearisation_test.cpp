@@ -55,7 +55,7 @@ TEST_F(Linearisation, EachArrayElementIsThePointOfItsIndex) {
 
 TEST_F(Linearisation, TheAxesNeedCustomerAccess) {
     for (const int code : everyAccessCode) {
-        const bool mayEdit = code == accessCode::customer || code == accessCode::service || code == accessCode::debug;
+        const bool mayEdit = grantsCustomerAccess(code);
         set({{"parOperationCode", code}});
         EXPECT_EQ(isWritable(show("LinTypeX_StdLin")), mayEdit) << code;
         EXPECT_EQ(isWritable(show("LinTypeY_StdLin")), mayEdit) << code;

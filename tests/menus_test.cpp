@@ -162,7 +162,7 @@ TEST_F(Menus, OfflinePagesLockWhatNeedsTheDevice) {
 
 TEST_F(Menus, OnlyOnlineTheTagNeedsAnAccessCode) {
     for (const int code : everyAccessCode) {
-        const bool mayEdit = code == accessCode::customer || code == accessCode::service || code == accessCode::debug;
+        const bool mayEdit = grantsCustomerAccess(code);
         set({{"parOperationCode", code}});
         for (const std::string base : {"Tab_s_ident_opunit", "Tab_s_ident_opunit_RO", "var_system_parameter"}) {
             EXPECT_EQ(entries(base + "_online").front(), mayEdit ? "phys_tag_desc" : "phys_tag_desc read-only") << base;

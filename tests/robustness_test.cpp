@@ -151,16 +151,14 @@ TEST_F(Robustness, WithoutAnswersNoRuleGrantsWriting) {
                 }
             }
         }
-        const std::unique_ptr<CDDObject> calibration = host.registered(id("parEmptyCalibration")).clone();
+        const std::unique_ptr<CDDObject> calibration = uncalculated("parEmptyCalibration");
         request(*calibration);
         EXPECT_TRUE(has(standin::attributeReport(*calibration),
                         {{"handling", {"read"}}, {"min", 0.0}, {"max", nullptr}, {"default", 22.0}}));
 
         CalculationContext context;
-        EXPECT_FALSE(
-            calculator->calculateMenuValidity(&context, host.registered(id("Tab_s_PA_Profil_online")).clone().get()));
-        EXPECT_TRUE(calculator->calculateMenuValidity(&context,
-                                                      host.registered(id("Tab_s_PA_Profil_RO_online")).clone().get()));
+        EXPECT_FALSE(calculator->calculateMenuValidity(&context, uncalculated("Tab_s_PA_Profil_online").get()));
+        EXPECT_TRUE(calculator->calculateMenuValidity(&context, uncalculated("Tab_s_PA_Profil_RO_online").get()));
     }
 }
 
@@ -178,7 +176,7 @@ TEST_F(Robustness, EveryItemCopesWithOddValues) {
         EXPECT_FALSE(isWritable(show("parOutputOnAlarm")));
         for (const std::string& method : namesOf(ddKindMethod)) {
             CalculationContext context;
-            calculator->executeMethod(&context, host.registered(id(method)).clone().get(), 0, false);
+            calculator->executeMethod(&context, uncalculated(method).get(), 0, false);
         }
     }
 }

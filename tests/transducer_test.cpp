@@ -20,18 +20,6 @@ constexpr int millimetre = 1013;
 constexpr int noDistanceUnit = 1342;
 constexpr int everyDistanceUnit[] = {metre, foot, inch, millimetre, noDistanceUnit};
 
-/// What comes of comparing a value with each of some codes, up to the first match.
-struct Comparison {
-    bool holds;
-    int reads;
-};
-
-Comparison compare(int value, const Codes& codes) {
-    const auto match = std::ranges::find(codes, value);
-    const bool holds = match != codes.end();
-    return {holds, static_cast<int>(match - codes.begin()) + (holds ? 1 : 0)};
-}
-
 /// The reads that an attribute routine made after those of the access code.
 Json furtherReads(const Json& variable) {
     Names names = variable.at("reads");

@@ -48,7 +48,7 @@ TEST_F(Validity, TheSoftwareVersionChoosesTheReferencePulse) {
 
 TEST_F(Validity, ExactlyOneTabOfEachPairShows) {
     for (const int code : everyAccessCode) {
-        const bool mayEdit = code == accessCode::customer || code == accessCode::service || code == accessCode::debug;
+        const bool mayEdit = grantsCustomerAccess(code);
         set({{"parOperationCode", code}});
         for (const std::string twin : {"_online", "_offline"}) {
             EXPECT_EQ(show("Tab_s_PA_Profil" + twin)["valid"], mayEdit) << code;
@@ -80,9 +80,7 @@ TEST_F(Validity, FollowsTheConfiguration) {
     };
     for (const auto& [item, selector, validFor] : cases) {
         for (const int value : {0, 1, 2, 3, 20, 240, 241, 242}) {
-            const auto match = std::ranges::find(validFor, value);
-            const bool isValid = match != validFor.end();
-            const int comparisons = static_cast<int>(match - validFor.begin()) + (isValid ? 1 : 0);
+            const auto [isValid, comparisons] = compare(value, validFor);
             EXPECT_TRUE(has(show(item, {{selector, value}}),
                             {{"valid", isValid}, {"validityReads", reads({{selector, comparisons}})}}))
                 << value;

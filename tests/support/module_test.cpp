@@ -1,5 +1,7 @@
 #include "tests/support/module_test.h"
 
+#include <algorithm>
+
 #include "standin/kvrhost/arguments.h"
 
 namespace kvr::test {
@@ -14,6 +16,10 @@ Names ModuleTest::namesOf(enumDDObjectKind kind) const {
         }
     }
     return names;
+}
+
+std::unique_ptr<CDDObject> ModuleTest::uncalculated(const std::string& name) const {
+    return host.registered(id(name)).clone();
 }
 
 void ModuleTest::set(const Values& values) {
@@ -59,6 +65,12 @@ Json reads(std::initializer_list<std::pair<const char*, int>> runs) {
         names.insert(names.end(), static_cast<std::size_t>(count), name);
     }
     return names;
+}
+
+Comparison compare(int value, const std::vector<int>& codes) {
+    const auto match = std::ranges::find(codes, value);
+    const bool holds = match != codes.end();
+    return {holds, static_cast<int>(match - codes.begin()) + (holds ? 1 : 0)};
 }
 
 }  // namespace kvr::test

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ protected:
     long id(const std::string& name) const;
     /// The items of one kind, in ascending ID.
     Names namesOf(enumDDObjectKind kind) const;
+    /// A copy of the item as it was registered.
+    std::unique_ptr<CDDObject> uncalculated(const std::string& name) const;
 
     /// Values stay until they are set again.
     void set(const Values& values);
@@ -46,10 +49,22 @@ Json pluck(const Json& list, const char* key);
 /// A list of reads, given as runs of one name.
 Json reads(std::initializer_list<std::pair<const char*, int>> runs);
 
+/// What comes of comparing a value with each of some codes, up to the first match.
+struct Comparison {
+    bool holds;
+    int reads;
+};
+
+Comparison compare(int value, const std::vector<int>& codes);
+
 /// The six access codes, and a number that is none of them.
 inline constexpr int noAccessCode = -1;
 inline constexpr int everyAccessCode[] = {
     accessCode::customer, accessCode::service,  accessCode::debug, accessCode::serviceView,
     accessCode::whg,      accessCode::hardLock, noAccessCode};
+
+constexpr bool grantsCustomerAccess(int code) {
+    return code == accessCode::customer || code == accessCode::service || code == accessCode::debug;
+}
 
 }  // namespace kvr::test
