@@ -16,6 +16,10 @@ constexpr Enumerator secondCyclicValue = {2, "2nd Cyclic Value", fiveInputBytes}
 constexpr Enumerator displayValue = {3, "Display Value", fiveOutputBytes};
 constexpr Enumerator emptySlot = {4, "Free Place", "00"};
 
+bool isSlot1Unprotected(Call& call) { return call.is(Item::_KVRGSD_ChannelProtectionSlot01, unprotected); }
+bool isSlot2Unprotected(Call& call) { return call.is(Item::_KVRGSD_ChannelProtectionSlot02, unprotected); }
+bool isSlot3Unprotected(Call& call) { return call.is(Item::_KVRGSD_ChannelProtectionSlot03, unprotected); }
+
 void number(Variable& v, const char* label, int size, int value) {
     v.label(label).classes(ddVarClassLocal).integer(size).defaultValue(value);
 }
@@ -25,13 +29,12 @@ void octets(Variable& v, const char* label, int size, const char* value) {
 }
 
 /// A slot is named after its first choice, which is also its default.
-template <Item protection>
-void slot(Variable& v, List<Enumerator> choices) {
+void slot(Variable& v, Condition isUnprotected, List<Enumerator> choices) {
     v.label(choices.front().description)
         .classes(ddVarClassLocal)
         .enumerated(1, choices)
         .defaultValue(choices.front().value)
-        .writableIf([](Call& call) { return call.is(protection, unprotected); });
+        .writableIf(isUnprotected);
 }
 
 }  // namespace
@@ -59,17 +62,11 @@ void calculate__KVRGSD_MaxModule(Variable& v) { number(v, "MaxModule", 1, 3); }
 void calculate__KVRGSD_AddTab(Variable& v) { octets(v, "AddTab", 256, ""); }
 void calculate__KVRGSD_SlaveUserData(Variable& v) { octets(v, "SlaveUserData", 256, ""); }
 
-void calculate__KVRGSD_ChannelSetup01(Variable& v) {
-    slot<Item::_KVRGSD_ChannelProtectionSlot01>(v, {mainProcessValue});
-}
+void calculate__KVRGSD_ChannelSetup01(Variable& v) { slot(v, isSlot1Unprotected, {mainProcessValue}); }
 
-void calculate__KVRGSD_ChannelSetup02(Variable& v) {
-    slot<Item::_KVRGSD_ChannelProtectionSlot02>(v, {secondCyclicValue, emptySlot});
-}
+void calculate__KVRGSD_ChannelSetup02(Variable& v) { slot(v, isSlot2Unprotected, {secondCyclicValue, emptySlot}); }
 
-void calculate__KVRGSD_ChannelSetup03(Variable& v) {
-    slot<Item::_KVRGSD_ChannelProtectionSlot03>(v, {displayValue, emptySlot});
-}
+void calculate__KVRGSD_ChannelSetup03(Variable& v) { slot(v, isSlot3Unprotected, {displayValue, emptySlot}); }
 
 void calculate__KVRGSD_ChannelProtectionSlot01(Variable& v) { number(v, "Protection 01", 1, unprotected); }
 void calculate__KVRGSD_ChannelProtectionSlot02(Variable& v) { number(v, "Protection 02", 1, unprotected); }
