@@ -22,7 +22,7 @@ std::string withStoredNames(IFileSystem& files, const std::string& given) {
     while (separator != std::string::npos) {
         separator = given.find('\\', separator + 1);
         const std::optional<std::string> name = files.findStoredName(given.substr(0, separator));
-        if (!name) {
+        if (!name || hasLostCharacters(*name)) {
             return given;
         }
         path += '\\' + *name;
@@ -31,6 +31,11 @@ std::string withStoredNames(IFileSystem& files, const std::string& given) {
 }
 
 }  // namespace
+
+bool hasLostCharacters(std::string_view path) {
+    constexpr std::string_view longPathPrefix = R"(\\?\)";
+    return path.find('?', path.starts_with(longPathPrefix) ? longPathPrefix.size() : 0) != std::string_view::npos;
+}
 
 CStrPP findModulePath(IFileSystem& files) { return withStoredNames(files, wholeFileName(files)).c_str(); }
 

@@ -1,5 +1,7 @@
 #include "module/registry_entry.h"
 
+#include "module/module_path.h"
+
 namespace kvr {
 namespace {
 
@@ -34,7 +36,7 @@ SystemError inTurn(const Step&... steps) {
 }  // namespace
 
 SystemError writeEntry(ISystemRegistry& registry, const RegistryEntry& entry) {
-    if (entry.modulePath.Length() == 0) {
+    if (entry.modulePath.Length() == 0 || hasLostCharacters(entry.modulePath.ptr())) {
         return SystemError::badPath;
     }
     const CStrPP keyName = CStrPP(devicesKey) + "\\" + entry.deviceName;

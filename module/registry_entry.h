@@ -14,7 +14,7 @@ struct RegistryEntry {
     CStrPP technicalDescription;
 };
 
-/// Refuses an entry without a module path, which would lead the host nowhere.
+/// Refuses an entry without a usable module path, which would lead the host nowhere.
 SystemError writeEntry(ISystemRegistry& registry, const RegistryEntry& entry);
 
 /// Removes the device's key and none above it. It is no error if there is none.

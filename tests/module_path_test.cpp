@@ -39,6 +39,8 @@ private:
         {R"(c:\PROGRA~1\dtm)", "DTM"},
         {R"(c:\PROGRA~1\dtm\MODULE~1.DLL)", "Module Two.dll"},
         {R"(c:\PROGRA~1\locked\MODULE~1.DLL)", "Module Three.dll"},
+        {R"(c:\ABCD~1)", "??"},
+        {R"(c:\ABCD~1\MODULE~1.DLL)", "Module Four.dll"},
     };
 };
 
@@ -52,6 +54,7 @@ TEST(ModulePath, HasTheStoredNamesOrStaysAsGiven) {
         {R"(c:\PROGRA~1\dtm\MODULE~1.DLL)", R"(c:\Program Files\DTM\Module Two.dll)", 3},
         {R"(c:\PROGRA~1\locked\MODULE~1.DLL)", R"(c:\PROGRA~1\locked\MODULE~1.DLL)", 2},
         {R"(c:\PROGRA~1\dtm\GONE.DLL)", R"(c:\PROGRA~1\dtm\GONE.DLL)", 3},
+        {R"(c:\ABCD~1\MODULE~1.DLL)", R"(c:\ABCD~1\MODULE~1.DLL)", 1},
         {R"(\\server\share\module.dll)", R"(\\server\share\module.dll)", 1},
         {R"(a\module.dll)", R"(a\module.dll)", 0},
         {"m", "m", 0},

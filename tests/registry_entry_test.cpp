@@ -105,12 +105,15 @@ TEST(RegistryEntry, RemovingWhatIsNotThereSucceeds) {
     }
 }
 
-TEST(RegistryEntry, AModuleWithoutAPathIsNotEntered) {
-    RegistryEntry pathless = entry;
-    pathless.modulePath = "";
-    RecordingRegistry registry;
-    EXPECT_NE(writeEntry(registry, pathless), SystemError::none);
-    EXPECT_THAT(registry.steps, IsEmpty());
+TEST(RegistryEntry, AModuleWithoutAUsablePathIsNotEntered) {
+    for (const auto& [path, isUsable] :
+         {std::pair("", false), {R"(c:\??\module.dll)", false}, {R"(\\?\c:\module.dll)", true}}) {
+        RegistryEntry located = entry;
+        located.modulePath = path;
+        RecordingRegistry registry;
+        EXPECT_EQ(writeEntry(registry, located) == SystemError::none, isUsable) << path;
+        EXPECT_EQ(registry.steps.empty(), !isUsable) << path;
+    }
 }
 
 #ifndef _WIN32
