@@ -77,7 +77,7 @@ TEST_F(Calculator, AllEighteenOperationsCalculate) {
 }
 
 TEST_F(Calculator, LeavesForeignObjectsUntouched) {
-    for (const long foreignId : {-1L, 0L, 1142L, id("DTM_reset")}) {
+    for (const long foreignId : {-1L, 0L, unknownId, id("DTM_reset")}) {
         CDDVariable variable(CDDDefinition(foreignId, "stranger", ddKindVariable));
         EXPECT_FALSE(calculates(host.calculator(), variable)) << foreignId;
     }

@@ -62,11 +62,11 @@ TEST(Kvrhost, NamesTheCulpritInOneLine) {
     const struct {
         Names arguments;
         int status;
-        const char* culprit;
+        std::string culprit;
     } cases[] = {
         {{"show", "parTankShape", "partankshape"}, 2, "partankshape"},
         {{"show", "0"}, 2, "'0'"},
-        {{"show", "1142"}, 2, "1142"},
+        {{"show", std::to_string(unknownId)}, 2, std::to_string(unknownId)},
         {{"menu", "parTankShape"}, 2, "parTankShape"},
         {{"run"}, 2, "METHOD"},
         {{"run", "DTM_reset"}, 2, "DTM_reset"},

@@ -273,7 +273,7 @@ TEST_F(Methods, AnIdThatIsNoMethodIsReportedUnlessNegative) {
     EXPECT_EQ(host.calculator().executeMethod(nullptr, nullptr, 0, false), -1);
     EXPECT_TRUE(host.errors().empty());
 
-    for (const long item : {0L, id("parEmptyCalibration"), 1142L, 65536 + id("setIsOnline")}) {
+    for (const long item : {0L, id("parEmptyCalibration"), unknownId, 65536 + id("setIsOnline")}) {
         EXPECT_EQ(executeId(item), -1);
     }
     ASSERT_EQ(host.errors().size(), 4U);

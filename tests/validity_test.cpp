@@ -107,7 +107,7 @@ TEST_F(Validity, AnIdThatIsNotServedIsReportedUnlessNegative) {
         {&IAttributeCalculation::calculateMenuValidity, "Menu", id("read_parTankShape")},
     };
     for (const auto& [ask, kind, foreignId] : operations) {
-        for (const long itemId : {foreignId, 0L, 1142L, -1L}) {
+        for (const long itemId : {foreignId, 0L, unknownId, -1L}) {
             const std::size_t before = host.errors().size();
             CDDMenu object(CDDDefinition(itemId, "stranger", ddKindMenu));
             EXPECT_FALSE((host.calculator().*ask)(nullptr, &object));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/catalogue.h"
 #include "items/common/access_codes.h"
 #include "standin/kvrhost/reports.h"
 
@@ -56,6 +57,9 @@ struct Comparison {
 };
 
 Comparison compare(int value, const std::vector<int>& codes);
+
+/// The first ID beyond the catalogue.
+inline constexpr long unknownId = itemTableSize;
 
 /// The six access codes, and a number that is none of them.
 inline constexpr int noAccessCode = -1;
