@@ -1,5 +1,7 @@
 // Which variables the request and the reply of each command carry. It follows from the commands' rows.
 
+#include <memory>
+
 #include "calculator/calculator.h"
 #include "items/commands/command_row.h"
 
@@ -12,20 +14,22 @@ void CAttributeCalculation::registerTransactionVariables() {
         }
         const CommandRow& row = commandRow(entry.item);
         CDDTransactionRef transaction(transactionNumber, definition(row.item));
-        CDDDefinitionSet reply;
-        CDDDefinitionSet request;  // declared last, so that it is released first
-        CDDDefinitionSet& carried = row.operation == ddOperationRead ? reply : request;
+        // The request set is made first and released first, then the reply set, then the reference.
+        auto request = std::make_unique<CDDDefinitionSet>();
+        auto reply = std::make_unique<CDDDefinitionSet>();
+        CDDDefinitionSet& carried = row.operation == ddOperationRead ? *reply : *request;
         for (const CommandDataItem& dataItem : row.dataItems()) {
             if (dataItem.kind() == ddDataItemReference) {
                 carried.Insert(definition(dataItem.variable));
             }
         }
         if (IItemRegistry* registry = itemRegistry()) {
-            registry->putRequestVariables(&transaction, &request);
+            registry->putRequestVariables(&transaction, request.get());
         }
         if (IItemRegistry* registry = itemRegistry()) {
-            registry->putReplyVariables(&transaction, &reply);
+            registry->putReplyVariables(&transaction, reply.get());
         }
+        request.reset();
     }
 }
 
