@@ -52,10 +52,14 @@ void readUnitsAndPoints(MethodRun& run) {
     readPoints(run);
 }
 
-/// The linearisation is written as it was last entered or read. No method switches the table on for the user.
+/// The linearisation is written as it was last entered or read. No method switches the table on for the user, and
+/// none writes the linearisation after a failed command whose abort was ignored: the table may be incomplete.
 void writeTable(MethodRun& run) {
     run.write(Item::write_parCustomerUnitPA);
     sendPoints(run, &MethodRun::write, writePointCommand);
+    if (run.hasFailed()) {
+        return;
+    }
     showStatus(run, {tableStatus::preActivate});
     run.write(Item::write_parLinearisation);
     showStatus(run, {tableStatus::postActivate});
