@@ -40,6 +40,9 @@ TEST_F(VariableSteps, MakeTheirCallsInOrder) {
         {"parLocalTableModified", "label() label(Trigger) -write -read +read +write type available"},
         {"LinTypeX_StdLin", "label() label() type -write -read +write +read available"},
         {"DeviceKind", "label() type available"},
+        {"phys_software_rev", "label() label(Software) help() help(This) -write -read +read type available"},
+        {"ECHQUAL_UPPER_LIMIT", "label() label() -write -read +read unit() unit(mV) type available"},
+        {"_KVRGSD_ChannelSetup02", "label() label(2nd) type -write -read +write +read available"},
     };
     for (const auto& [name, calls] : cases) {
         RecordingVariable variable(*host.registered(id(name)).getcDefinition());
