@@ -245,17 +245,18 @@ TEST_F(Methods, WriteNoTableUnlessTheModeUsesTheCustomerUnit) {
 
 TEST_F(Methods, AFailedCommandLeavesTheTableInvalid) {
     for (const auto& [method, steps, closing] : transfers()) {
+        // With the abort ignored, the rest of the table goes out, but not the linearisation that would apply it: the
+        // steps from status 19 to status 20.
         const auto activation = std::ranges::find(steps, status(19));
+        const auto activated = std::ranges::find(steps, status(20));
         for (auto step = steps.begin(); step != steps.end(); ++step) {
             if (const std::string command = commandOf(*step); !command.empty()) {
                 ASSERT_TRUE(
                     did(runFailing(method, command, false), Steps(steps.begin(), step + 1) + invalidation(), -2));
-                // With the abort ignored, the rest of the table goes out, but not the linearisation that would apply
-                // it.
                 Steps ignoring = steps;
                 if (activation != steps.end() && step < activation) {
-                    const auto skipped = ignoring.begin() + (activation - steps.begin());
-                    ignoring.erase(skipped, skipped + 3);
+                    ignoring.erase(ignoring.begin() + (activation - steps.begin()),
+                                   ignoring.begin() + (activated - steps.begin()) + 1);
                 }
                 ASSERT_TRUE(did(runFailing(method, command, true), ignoring + invalidation(), -1)) << command;
             }
