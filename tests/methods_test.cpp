@@ -112,7 +112,11 @@ TEST_F(Methods, AreOnlineIfTheySendCommandsOrAreNamedSo) {
 TEST_F(Methods, ReplaceAnEarlierClassAndValidity) {
     CalculationContext context;
     CDDMethod method(*host.registered(id("setIsOnline")).getcDefinition());
-    method.getClass()->putClassInfo(ddMethodClass2, true);
+    for (const enumDDMethodClass code :
+         {ddMethodClass2, ddMethodClassOutput, ddMethodClassContained, ddMethodClassDynamic, ddMethodClass10,
+          ddMethodClass11, ddMethodClass16, ddMethodClass13, ddMethodClass18, ddMethodClassLocal}) {
+        method.getClass()->putClassInfo(code, true);
+    }
     method.putValidity(false);
     host.calculator().calculateAttributes01(&context, &method);
     EXPECT_THAT(method.getAttributes().classes.getCodes(), ::testing::ElementsAre(ddMethodClassContained));
@@ -158,18 +162,20 @@ TEST_F(Methods, SetAndCopyValues) {
 }
 
 TEST_F(Methods, CountModificationsOfTheTableOnlyOnline) {
-    set({{"IsOnline", 0}, {"parLinearisation", 242}, {"parLocalTableModified", 32766}});
-    EXPECT_TRUE(did(run("method_table_modified"), {}));
-    EXPECT_TRUE(did(run("method_table_modified_lin"), {}));
+    const auto with = [](int isOnline, int mode, int modifications) {
+        return Values{{"IsOnline", isOnline}, {"parLinearisation", mode}, {"parLocalTableModified", modifications}};
+    };
+    EXPECT_TRUE(did(run("method_table_modified", with(0, 242, 32766)), {}));
+    EXPECT_TRUE(did(run("method_table_modified_lin", with(0, 242, 32766)), {}));
 
-    EXPECT_TRUE(
-        did(run("method_table_modified_lin", {{"IsOnline", 1}}), {put("parLocalTableModified", 32767), save()}));
-    EXPECT_TRUE(did(run("method_table_modified_lin", {{"parLinearisation", 240}}), {}));
-    EXPECT_TRUE(did(run("method_table_modified"), {put("parLocalTableModified", -32768), save()}));
+    EXPECT_TRUE(did(run("method_table_modified_lin", with(1, 242, 32766)), {put("parLocalTableModified", 32767), save()}));
+    EXPECT_TRUE(did(run("method_table_modified_lin", with(1, 240, 32767)), {}));
+    EXPECT_TRUE(did(run("method_table_modified", with(1, 240, 32767)), {put("parLocalTableModified", -32768), save()}));
 }
 
 TEST_F(Methods, ConvertShortLengthsOnlyBetweenTheSystems) {
-    const Names lengths = show("refreshDistanceUnit")["reread"];
+    // Those that the host rereads when the unit changes.
+    const Names lengths = {"parZeroDistance", "parPositionOfReferencePulse", "parInactiveLength", "parTotalLength", "parMaxDeltaPlausibilityFunction", "parUpperAreaPlausibilityFunction", "parUnfilteredDistance", "parHystereseWidth", "parUnfilteredDistanceRaw", "parFilterBreite", "parMappingWidth", "parFACWidth", "parFefDistanceNear", "parFefDistanceFar", "parMinLevelBottomDetection", "parTubeDiameter", "parEchoLostRampUp", "parEchoLostRampDown", "parLevelSpeed"};
     const std::pair<int, bool> units[] = {{1010, false}, {1013, false}, {1018, true}, {1019, true}, {0, false}};
     for (const auto& [from, wasImperial] : units) {
         for (const auto& [to, isImperial] : units) {
@@ -183,7 +189,8 @@ TEST_F(Methods, ConvertShortLengthsOnlyBetweenTheSystems) {
             EXPECT_TRUE(did(run("unitsMetricAndNonMetric", {{"preDistanceUnit", from}, {"parDistanceUnit", to}}),
                             expected + Steps{put("preDistanceUnit", to), save()}))
                 << from << " to " << to;
-            EXPECT_TRUE(did(run("unitsMetricAndNonMetric"), {put("preDistanceUnit", to), save()}));
+            EXPECT_TRUE(did(run("unitsMetricAndNonMetric", {{"preDistanceUnit", to}, {"parDistanceUnit", to}}),
+                            {put("preDistanceUnit", to), save()}));
         }
     }
 }

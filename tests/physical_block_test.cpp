@@ -82,7 +82,7 @@ TEST_F(PhysicalBlock, OnlyItsOwnProtectionLocksASlot) {
     const Names slots = {"01", "02", "03"};
     for (const std::string& locked : slots) {
         for (const int value : {1, -1, 0}) {
-            set({{protection + locked, value}});
+            set({{protection + "01", 0}, {protection + "02", 0}, {protection + "03", 0}, {protection + locked, value}});
             for (const std::string& slot : slots) {
                 const Json setup = show("_KVRGSD_ChannelSetup" + slot);
                 EXPECT_EQ(isWritable(setup), slot != locked || value == 0) << slot << ", " << locked << ": " << value;
@@ -97,14 +97,15 @@ TEST_F(PhysicalBlock, SlotsOfferTheirConfigurationIdentifiers) {
         const char* slot;
         Json values;
         Json identifiers;
+        int index;  // set although there is a default
     } cases[] = {
-        {"_KVRGSD_ChannelSetup01", Json::array({1}), Json::array({"42840805"})},
-        {"_KVRGSD_ChannelSetup02", {2, 4}, {"42840805", "00"}},
-        {"_KVRGSD_ChannelSetup03", {3, 4}, {"82840805", "00"}},
+        {"_KVRGSD_ChannelSetup01", Json::array({1}), Json::array({"42840805"}), 1},
+        {"_KVRGSD_ChannelSetup02", {2, 4}, {"42840805", "00"}, 4},
+        {"_KVRGSD_ChannelSetup03", {3, 4}, {"82840805", "00"}, 4},
     };
-    for (const auto& [slot, values, identifiers] : cases) {
+    for (const auto& [slot, values, identifiers, index] : cases) {
         const Json setup = show(slot);
-        EXPECT_TRUE(has(setup, {{"default", values.front()}, {"maxEnumIndex", values.back()}}));
+        EXPECT_TRUE(has(setup, {{"default", values.front()}, {"maxEnumIndex", index}}));
         EXPECT_EQ(pluck(setup.at("enumerators"), "value"), values);
         EXPECT_EQ(pluck(setup.at("enumerators"), "help"), identifiers);
     }

@@ -58,11 +58,14 @@ TEST_F(Robustness, EveryItemSurvivesAFailureOfEachHostCall) {
     for (const int code : {accessCode::debug, noAccessCode}) {
         set({{"parOperationCode", code}});
         for (const long item : host.itemIds()) {
+            const Json undisturbed = standin::attributeReport(*host.calculate(item));
             const std::unique_ptr<CDDObject> object = host.registered(item).clone();
             for (int n = 1; failsAtCall(n, [&] { request(*object); }); ++n) {
                 ++failures;
+                // What the failed calculation left behind must not show in the next one.
+                request(*object);
+                ASSERT_EQ(standin::attributeReport(*object), undisturbed) << item << " after failing at call " << n;
             }
-            EXPECT_EQ(standin::attributeReport(*object), standin::attributeReport(*host.calculate(item)));
         }
     }
     EXPECT_GT(failures, 0);
@@ -176,7 +179,13 @@ TEST_F(Robustness, EveryItemCopesWithOddValues) {
         EXPECT_FALSE(isWritable(show("parOutputOnAlarm")));
         for (const std::string& method : namesOf(ddKindMethod)) {
             CalculationContext context;
-            calculator->executeMethod(&context, uncalculated(method).get(), 0, false);
+            const int result = calculator->executeMethod(&context, uncalculated(method).get(), 0, false);
+            EXPECT_THAT(result, ::testing::AnyOf(0, -1, -2)) << method;
+            for (const standin::MethodOperation& operation : context.operations) {
+                if (operation.kind == standin::MethodOperation::put) {
+                    EXPECT_TRUE(std::isfinite(operation.value.getDouble())) << method << " puts an odd value";
+                }
+            }
         }
     }
 }

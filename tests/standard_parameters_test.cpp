@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
@@ -77,7 +79,7 @@ TEST_F(StandardParameters, EachBlockOffersItsOwnChoices) {
     };
     for (const auto& [name, isSet, values, defaultValue] : cases) {
         const Json report = show(name);
-        const Json index = defaultValue.is_null() ? values.back() : Json(0);
+        const Json index = defaultValue.is_null() ? *std::ranges::max_element(values) : Json(0);
         EXPECT_EQ(pluck(report.at(isSet ? "bitEnumerators" : "enumerators"), "value"), values) << name;
         EXPECT_TRUE(has(report, {{"default", defaultValue}, {isSet ? "maxBitEnumIndex" : "maxEnumIndex", index}}));
     }

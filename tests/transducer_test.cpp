@@ -150,6 +150,27 @@ TEST_F(Transducer, OnlyAFewParametersAreWritableWithoutAnAccessCode) {
     EXPECT_EQ(leftToTheLibrary, (Names{"parBarLowerRange", "parWriteLocking", "parCustomerUnit_BUFFER"}));
 }
 
+TEST_F(Transducer, WithoutADefaultTheEnumerationIndexIsTheLargestValue) {
+    const struct {
+        const char* item;
+        Json values;  // in the order they are added
+        Json defaultValue;
+        int index;
+    } cases[] = {
+        {"parTankShape", {0, 20, 2, 3, 4, 5}, nullptr, 20},
+        {"parDielectricConstant", {0, 1, 2, 3, 4}, nullptr, 4},
+        {"parProcessCondition", {0, 1, 2, 3, 4, 5}, nullptr, 5},
+        {"parStartMappingRecord", {0, 1}, nullptr, 1},
+        {"parCustTankMap", {0, 1, 2}, nullptr, 2},
+        {"parDistanceUnit", {metre, foot, inch, millimetre}, metre, 0},
+    };
+    for (const auto& [item, values, defaultValue, index] : cases) {
+        const Json variable = show(item);
+        EXPECT_EQ(pluck(variable.at("enumerators"), "value"), values) << item;
+        EXPECT_TRUE(has(variable, {{"default", defaultValue}, {"maxEnumIndex", index}}));
+    }
+}
+
 TEST_F(Transducer, OverfillProtectionSealsTheAccessCode) {
     for (const int mode : {0, 1, 2}) {
         set({{"parOperationMode", mode}});
@@ -367,16 +388,23 @@ TEST_F(Transducer, TheTableCanBeClearedOnlyOnline) {
 }
 
 TEST_F(Transducer, TheTableEditorOffersTheDevicesUnits) {
-    Json units = show("parCustomerUnit")["enumerators"];
-    ASSERT_TRUE(has(units.at(16), {{"value", inch}, {"description", "in"}}));
-    units[16]["description"] = "inch";
-    EXPECT_EQ(show("parLocalCustomerUnit_StdLin")["enumerators"], units);
+    const std::pair<int, const char*> units[] = {{1342, "%"}, {1038, "l "}, {1041, "hl"}, {1034, "m³"}, {1035, "dm³"}, {1036, "cm³"}, {1043, "ft³"}, {1048, "us gal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"}, {1094, "lb"}, {1095, "ton"}, {1010, "m"}, {1018, "ft"}, {1013, "mm"}, {1019, "inch"}, {1997, "none"}};
+    Json expected = Json::array();
+    for (const auto& [value, description] : units) {
+        expected.push_back({{"value", value}, {"description", description}, {"help", ""}});
+    }
+    EXPECT_EQ(show("parLocalCustomerUnit_StdLin")["enumerators"], expected);
+    // The device's own list spells the inch short.
+    expected[16]["description"] = "in";
+    EXPECT_EQ(show("parCustomerUnit")["enumerators"], expected);
 }
 
 TEST_F(Transducer, BothErrorsNameEachMessageByItsNumberInFourLanguages) {
     const Json present = show("parActualError");
     const Json& messages = present["enumerators"];
-    ASSERT_EQ(messages.size(), 34U);
+    EXPECT_EQ(pluck(messages, "value"),
+              Json({0,   101, 102, 103, 106, 110, 111, 113, 114, 115, 116, 121, 152, 153, 155, 160, 164,
+                    171, 231, 270, 271, 272, 273, 274, 275, 511, 512, 601, 611, 621, 641, 651, 671, 681}));
     EXPECT_TRUE(has(messages[0], {{"value", 0}, {"description", "system ok"}}));
     for (std::size_t i = 1; i < messages.size(); ++i) {
         const std::string description = messages[i]["description"];

@@ -55,7 +55,11 @@ TEST_F(VariableSteps, MakeTheirCallsInOrder) {
 TEST_F(VariableSteps, TakeBackWhatAnEarlierCalculationGranted) {
     const std::unique_ptr<CDDObject> variable = host.calculate(id("parTankShape"));
     ASSERT_TRUE(isWritable(standin::attributeReport(*variable)));
-    static_cast<CDDVariable&>(*variable).getClass()->putClassInfo(ddVarClassOutput, true);
+    for (const enumDDVariableClassType code :
+         {ddVarClass2, ddVarClassOutput, ddVarClassContained, ddVarClassDynamic, ddVarClass10, ddVarClass11,
+          ddVarClass16, ddVarClass13, ddVarClass18, ddVarClassLocal}) {
+        static_cast<CDDVariable&>(*variable).getClass()->putClassInfo(code, true);
+    }
 
     set({{"parOperationCode", accessCode::hardLock}});
     CalculationContext context;
