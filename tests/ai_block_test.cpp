@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "items/common/codes.h"
 #include "tests/support/module_test.h"
 
 namespace kvr::test {
@@ -9,6 +8,11 @@ namespace {
 using AiBlock = ModuleTest;
 
 constexpr char targetMode[] = "func1_AI_target_mode";
+
+// Block modes, as the target mode holds them.
+constexpr int automatic = 8;
+constexpr int manual = 16;
+constexpr int outOfService = 128;
 constexpr char decimalPoint[] = "func1_AI_out_decimal_point";
 
 Json withoutLostConnection(Json qualities) {
@@ -48,10 +52,9 @@ TEST_F(AiBlock, TheDisplayFormatFollowsMagnitudeAndDecimalPoint) {
 
 TEST_F(AiBlock, OnlyManualModeOpensTheOutputAndItsStatus) {
     const Json updates = {"method_set_status_limit_1_offline", "method_set_status_limit_1"};
-    for (const int mode :
-         {blockMode::automatic, blockMode::man, blockMode::outOfService, blockMode::man | blockMode::automatic}) {
+    for (const int mode : {automatic, manual, outOfService, manual | automatic}) {
         SCOPED_TRACE(mode);
-        const bool isManual = mode == blockMode::man;
+        const bool isManual = mode == manual;
         set({{targetMode, mode}});
         EXPECT_EQ(isWritable(show("func1_AI_out_value")), isManual);
         EXPECT_FALSE(isWritable(show("func1_AI_out_value_DIAGNOSTIC")));
@@ -71,9 +74,9 @@ TEST_F(AiBlock, TwoQualitiesCannotBeEntered) {
     const auto offered = [&](const char* name, int mode) {
         return pluck(show(name, {{targetMode, mode}})["enumerators"], "value");
     };
-    EXPECT_EQ(offered("func1_AI_out_status_quality", blockMode::automatic), all);
-    EXPECT_EQ(offered("func1_AI_out_status_quality", blockMode::man), withoutLostConnection(all));
-    EXPECT_EQ(offered("func1_AI_simulate_status_quality", blockMode::automatic), withoutLostConnection(all));
+    EXPECT_EQ(offered("func1_AI_out_status_quality", automatic), all);
+    EXPECT_EQ(offered("func1_AI_out_status_quality", manual), withoutLostConnection(all));
+    EXPECT_EQ(offered("func1_AI_simulate_status_quality", automatic), withoutLostConnection(all));
 }
 
 TEST_F(AiBlock, EachLimitListFollowsItsOwnQuality) {

@@ -192,7 +192,7 @@ TEST_F(CrossReference, FetchesTheRegistryTwiceForEachCommandAndOnceForAllVariabl
     const std::unique_ptr<IAttributeCalculation> calculator = module.createCalculator();
     calculator->init(&counting);
     calculator->buildItems();
-    EXPECT_EQ(counting.registryFetches - std::ssize(host.itemIds()), 2 * 381 + 1);
+    EXPECT_EQ(counting.registryFetches - std::ssize(host.itemIds()), 2 * std::ssize(namesOf(ddKindCommand)) + 1);
 }
 
 }  // namespace

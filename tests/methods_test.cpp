@@ -168,14 +168,33 @@ TEST_F(Methods, CountModificationsOfTheTableOnlyOnline) {
     EXPECT_TRUE(did(run("method_table_modified", with(0, 242, 32766)), {}));
     EXPECT_TRUE(did(run("method_table_modified_lin", with(0, 242, 32766)), {}));
 
-    EXPECT_TRUE(did(run("method_table_modified_lin", with(1, 242, 32766)), {put("parLocalTableModified", 32767), save()}));
+    EXPECT_TRUE(
+        did(run("method_table_modified_lin", with(1, 242, 32766)), {put("parLocalTableModified", 32767), save()}));
     EXPECT_TRUE(did(run("method_table_modified_lin", with(1, 240, 32767)), {}));
     EXPECT_TRUE(did(run("method_table_modified", with(1, 240, 32767)), {put("parLocalTableModified", -32768), save()}));
 }
 
 TEST_F(Methods, ConvertShortLengthsOnlyBetweenTheSystems) {
     // Those that the host rereads when the unit changes.
-    const Names lengths = {"parZeroDistance", "parPositionOfReferencePulse", "parInactiveLength", "parTotalLength", "parMaxDeltaPlausibilityFunction", "parUpperAreaPlausibilityFunction", "parUnfilteredDistance", "parHystereseWidth", "parUnfilteredDistanceRaw", "parFilterBreite", "parMappingWidth", "parFACWidth", "parFefDistanceNear", "parFefDistanceFar", "parMinLevelBottomDetection", "parTubeDiameter", "parEchoLostRampUp", "parEchoLostRampDown", "parLevelSpeed"};
+    const Names lengths = {"parZeroDistance",
+                           "parPositionOfReferencePulse",
+                           "parInactiveLength",
+                           "parTotalLength",
+                           "parMaxDeltaPlausibilityFunction",
+                           "parUpperAreaPlausibilityFunction",
+                           "parUnfilteredDistance",
+                           "parHystereseWidth",
+                           "parUnfilteredDistanceRaw",
+                           "parFilterBreite",
+                           "parMappingWidth",
+                           "parFACWidth",
+                           "parFefDistanceNear",
+                           "parFefDistanceFar",
+                           "parMinLevelBottomDetection",
+                           "parTubeDiameter",
+                           "parEchoLostRampUp",
+                           "parEchoLostRampDown",
+                           "parLevelSpeed"};
     const std::pair<int, bool> units[] = {{1010, false}, {1013, false}, {1018, true}, {1019, true}, {0, false}};
     for (const auto& [from, wasImperial] : units) {
         for (const auto& [to, isImperial] : units) {

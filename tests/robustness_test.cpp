@@ -54,21 +54,23 @@ TEST_F(Robustness, EveryItemIsAvailableAndTheSameWhenCalculatedAgain) {
 }
 
 TEST_F(Robustness, EveryItemSurvivesAFailureOfEachHostCall) {
-    int failures = 0;
     for (const int code : {accessCode::debug, noAccessCode}) {
         set({{"parOperationCode", code}});
         for (const long item : host.itemIds()) {
-            const Json undisturbed = standin::attributeReport(*host.calculate(item));
+            CalculationContext undisturbedContext;
+            const Json undisturbed = standin::attributeReport(*host.calculate(item, undisturbedContext));
             const std::unique_ptr<CDDObject> object = host.registered(item).clone();
+            std::ptrdiff_t failures = 0;
             for (int n = 1; failsAtCall(n, [&] { request(*object); }); ++n) {
                 ++failures;
                 // What the failed calculation left behind must not show in the next one.
                 request(*object);
                 ASSERT_EQ(standin::attributeReport(*object), undisturbed) << item << " after failing at call " << n;
             }
+            // Each value read is a call that can fail.
+            EXPECT_GE(failures, std::ssize(undisturbedContext.reads)) << item;
         }
     }
-    EXPECT_GT(failures, 0);
 }
 
 TEST_F(Robustness, EveryMethodReportsAFailureOfEachHostCallByItsResult) {
@@ -127,7 +129,9 @@ TEST_F(Robustness, BuildingTheItemsSurvivesAFailureOfEachHostCall) {
         ASSERT_TRUE(object->getAttributesAvailable()) << n;
     }
     // The registry is fetched for each item and each set of a transaction, but only once for the variable sets.
-    EXPECT_EQ(n - 2, 2 * 1141 + 4 * 381 + 1 + 434);
+    const std::size_t items = host.itemIds().size();
+    const std::size_t commands = namesOf(ddKindCommand).size();
+    EXPECT_EQ(n - 2, 2 * items + 4 * commands + 1 + namesOf(ddKindVariable).size());
 }
 
 TEST_F(Robustness, WithoutAnswersNoRuleGrantsWriting) {

@@ -388,7 +388,10 @@ TEST_F(Transducer, TheTableCanBeClearedOnlyOnline) {
 }
 
 TEST_F(Transducer, TheTableEditorOffersTheDevicesUnits) {
-    const std::pair<int, const char*> units[] = {{1342, "%"}, {1038, "l "}, {1041, "hl"}, {1034, "m³"}, {1035, "dm³"}, {1036, "cm³"}, {1043, "ft³"}, {1048, "us gal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"}, {1094, "lb"}, {1095, "ton"}, {1010, "m"}, {1018, "ft"}, {1013, "mm"}, {1019, "inch"}, {1997, "none"}};
+    const std::pair<int, const char*> units[] = {
+        {1342, "%"},   {1038, "l "},     {1041, "hl"},    {1034, "m³"}, {1035, "dm³"},  {1036, "cm³"},
+        {1043, "ft³"}, {1048, "us gal"}, {1049, "i gal"}, {1088, "kg"}, {1092, "t"},    {1094, "lb"},
+        {1095, "ton"}, {1010, "m"},      {1018, "ft"},    {1013, "mm"}, {1019, "inch"}, {1997, "none"}};
     Json expected = Json::array();
     for (const auto& [value, description] : units) {
         expected.push_back({{"value", value}, {"description", description}, {"help", ""}});
