@@ -195,5 +195,19 @@ TEST_F(CrossReference, FetchesTheRegistryTwiceForEachCommandAndOnceForAllVariabl
     EXPECT_EQ(counting.registryFetches - std::ssize(host.itemIds()), 2 * std::ssize(namesOf(ddKindCommand)) + 1);
 }
 
+TEST_F(CrossReference, HandsOverTheRequestThenTheReplyOfEveryCommand) {
+    // The in-memory host files both sets under their command, so it can't tell the order or an empty set left out.
+    FaultyHost recording(host);
+    const std::unique_ptr<IAttributeCalculation> calculator = module.createCalculator();
+    calculator->init(&recording);
+    calculator->buildItems();
+    Names expected;
+    for (const std::string& name : namesOf(ddKindCommand)) {
+        expected.push_back("request " + name + " 0");
+        expected.push_back("reply " + name + " 0");
+    }
+    EXPECT_EQ(recording.transactionSets, expected);
+}
+
 }  // namespace
 }  // namespace kvr::test

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "library/command.h"
+
 namespace kvr::test {
 
 /// Its operations can only throw: none of them has a way to find nothing.
@@ -88,6 +90,13 @@ bool FaultyHost::answers(unsigned kind) {
 bool FaultyHost::finds(const CStrPP& name) {
     lookUps.emplace_back(name.ptr());
     return answers(hostCall::lookUp);
+}
+
+void FaultyHost::handedOver(const char* set, const CDDTransactionRef& transaction) {
+    const CDDTransactionRef::Attributes& attributes = transaction.getAttributes();
+    transactionSets.push_back(std::string(set) + " " + attributes.command.getName().ptr() + " " +
+                              std::to_string(attributes.number));
+    answers(hostCall::registration);
 }
 
 }  // namespace kvr::test

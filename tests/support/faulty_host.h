@@ -46,14 +46,20 @@ public:
     int registryFetches = 0;
     /// The names of the items and members that were looked up.
     std::vector<std::string> lookUps;
+    /// Each set of a transaction that was handed over: "request" or "reply", the command and the transaction number.
+    std::vector<std::string> transactionSets;
 
     IMethodContext* createMethodContext(CalculationContext* context) override;
     IItemRegistry* getItemRegistry() override;
     IErrorReporter* getErrorReporter() override;
 
     void registerObject(CDDObject*) override { answers(hostCall::registration); }
-    void putRequestVariables(CDDTransactionRef*, CDDDefinitionSet*) override { answers(hostCall::registration); }
-    void putReplyVariables(CDDTransactionRef*, CDDDefinitionSet*) override { answers(hostCall::registration); }
+    void putRequestVariables(CDDTransactionRef* transaction, CDDDefinitionSet*) override {
+        handedOver("request", *transaction);
+    }
+    void putReplyVariables(CDDTransactionRef* transaction, CDDDefinitionSet*) override {
+        handedOver("reply", *transaction);
+    }
     void putVariableSet(CDDDefinition*, CDDDefinitionSet*) override { answers(hostCall::registration); }
     CDDBlock* getBlock(CalculationContext* context, CDDDefinition* block) override;
     CDDObject* getObject(CalculationContext* context, CDDDefinition* item) override;
@@ -74,6 +80,7 @@ private:
     /// Whether this call gets the sound host's answer, unless it is the one to throw.
     bool answers(unsigned kind);
     bool finds(const CStrPP& name);
+    void handedOver(const char* set, const CDDTransactionRef& transaction);
 
     standin::MemoryHost& sound;
     ComingFault coming;
