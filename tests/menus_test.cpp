@@ -118,6 +118,7 @@ TEST_F(Menus, TwinsDifferOnlyInAccessAndInTheirSubMenus) {
         EXPECT_TRUE(has(show(base), {{"label", show(name)["label"]}, {"access", twin["access"]}}));
         EXPECT_EQ(twin["label"], show(name)["label"]);
 
+        // With every guard holding, a device menu shows what its offline twin shows.
         Names expected = without(entriesOf(twin), suffix);
         EXPECT_EQ(without(entries(name), "_online") != expected, unlikeOffline.contains(base));
         std::erase(expected, "phys_pa_set_unit_to_bus");
@@ -160,12 +161,15 @@ TEST_F(Menus, OfflinePagesLockWhatNeedsTheDevice) {
                             "parBlockingDistance", "parAntennaExtensionLength"));
 }
 
-TEST_F(Menus, OnlyOnlineTheTagNeedsAnAccessCode) {
+TEST_F(Menus, OnlyOfflineTheTagNeedsNoAccessCode) {
     for (const int code : everyAccessCode) {
         const bool mayEdit = grantsCustomerAccess(code);
         set({{"parOperationCode", code}});
         for (const std::string base : {"Tab_s_ident_opunit", "Tab_s_ident_opunit_RO", "var_system_parameter"}) {
-            EXPECT_EQ(entries(base + "_online").front(), mayEdit ? "phys_tag_desc" : "phys_tag_desc read-only") << base;
+            for (const std::string& menu : {base + "_online", base}) {
+                EXPECT_EQ(entries(menu).front(), mayEdit ? "phys_tag_desc" : "phys_tag_desc read-only") << menu;
+            }
+            EXPECT_EQ(show(base)["reads"], show(base + "_online")["reads"]) << base;
             EXPECT_EQ(entries(base + "_offline").front(), "phys_tag_desc") << base;
             EXPECT_THAT(show(base + "_offline")["reads"], IsEmpty()) << base;
         }
@@ -196,9 +200,15 @@ TEST_F(Menus, AFailedGuardTakesOutItsEntriesAndNothingElse) {
          {},
          {"parOperationCode"}},
         {"page_Service_9_11_online", lockedAndNotPrinting, {"parAbsMaxMessDist"}, everyCodeThenPrinting},
-        {"pardService8", lockedAndNotPrinting, {"parAbsMaxMessDist"}, everyCodeThenPrinting},
+        // Printing alone doesn't bring the measuring range here.
+        {"pardService8",
+         {{"parOperationCode", accessCode::customer}},
+         {"parAbsMaxMessDist"},
+         reads({{"parOperationCode", 5}})},
         {"var_basic_setup_online", {{"PrintActivate", 0}}, {"parMeasuredValue"}, {"PrintActivate"}},
+        {"var_basic_setup", {{"PrintActivate", 0}}, {"parMeasuredValue"}, {"PrintActivate"}},
         {"var_diagnostics_online", {{"PrintActivate", -1}}, {"parActualError"}, {"PrintActivate"}},
+        {"var_diagnostics", {{"PrintActivate", 0}}, {"parActualError read-only"}, {"PrintActivate"}},
         {"Tab_s_output_signal_RO_offline",
          {{"func1_AI_out_unit", 1342}},
          {"func1_AI_out_unit_text read-only"},

@@ -15,11 +15,15 @@ inline constexpr char identificationLabel[] =
 inline constexpr char operationUnitLabel[] =
     "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa";
 
-inline constexpr MenuEntry tag = readOnlyUnless(mayEditTag, Item::phys_tag_desc);
 inline constexpr MenuEntry userTexts[] = {Item::phys_descriptor, Item::phys_message};
-inline constexpr Page operationUnitTab = {operationUnitLabel, {tag, userTexts}};
-/// Even the read-only trees let the user edit the tag. Online, the editable tree shows this tab too.
-inline constexpr Page tagOnlyOperationUnitTab = {operationUnitLabel, {tag, readOnly(userTexts)}};
+/// Offline, the tag may be edited whatever the access code, even in the read-only tree.
+inline constexpr Page operationUnitTab = {operationUnitLabel, {Item::phys_tag_desc, userTexts}};
+inline constexpr Page tagOnlyOperationUnitTab = {operationUnitLabel, {Item::phys_tag_desc, readOnly(userTexts)}};
+/// Online and in the device's own tabs, only a customer-level code lets the user edit the tag.
+inline constexpr MenuEntry guardedTag = readOnlyUnless(hasCustomerAccess, Item::phys_tag_desc);
+inline constexpr Page guardedOperationUnitTab = {operationUnitLabel, {guardedTag, userTexts}};
+/// Online, the editable tree shows this tab too.
+inline constexpr Page guardedTagOnlyOperationUnitTab = {operationUnitLabel, {guardedTag, readOnly(userTexts)}};
 
 inline constexpr Page deviceTab = {
     "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato",
@@ -91,7 +95,7 @@ inline constexpr MenuRow onlineProfileTabs[] = {
     {Item::Tab_s_ident_online,
      online,
      {identificationLabel, {Item::Tab_s_ident_opunit_online, Item::Tab_s_ident_device_online}}},
-    {Item::Tab_s_ident_opunit_online, online, tagOnlyOperationUnitTab},
+    {Item::Tab_s_ident_opunit_online, online, guardedTagOnlyOperationUnitTab},
     {Item::Tab_s_ident_device_online, online, deviceTab},
     {Item::Tab_s_input_online, online, {text::input, {Item::Tab_s_input_measwindow_online}}},
     {Item::Tab_s_input_measwindow_online, online, processValueScaleTab},
@@ -112,7 +116,7 @@ inline constexpr MenuRow onlineProfileTabs[] = {
     {Item::Tab_s_ident_RO_online,
      online,
      {identificationLabel, {Item::Tab_s_ident_opunit_RO_online, Item::Tab_s_ident_device_RO_online}}},
-    {Item::Tab_s_ident_opunit_RO_online, online, tagOnlyOperationUnitTab},
+    {Item::Tab_s_ident_opunit_RO_online, online, guardedTagOnlyOperationUnitTab},
     {Item::Tab_s_ident_device_RO_online, online, readOnlyPage(deviceTab)},
     {Item::Tab_s_input_RO_online, online, {text::input, {Item::Tab_s_input_measwindow_RO_online}}},
     {Item::Tab_s_input_measwindow_RO_online, online, readOnlyPage(processValueScaleTab)},
@@ -171,13 +175,13 @@ inline constexpr MenuRow offlineProfileTabs[] = {
     {Item::Tab_s_certificates_RO_offline, offline, readOnlyPage(certificatesTab)},
 };
 
-// The device's own tabs follow the offline ones.
+// The device's own tabs follow the offline ones, but guard the tag as the online ones do.
 inline constexpr MenuRow deviceProfileTabs[] = {
     {Item::Tab_s_PA_Profil,
      offline,
      {profileLabel, {Item::Tab_s_ident, Item::Tab_s_input, Item::Tab_s_output, Item::Tab_s_certificates}}},
     {Item::Tab_s_ident, offline, {identificationLabel, {Item::Tab_s_ident_opunit, Item::Tab_s_ident_device}}},
-    {Item::Tab_s_ident_opunit, offline, operationUnitTab},
+    {Item::Tab_s_ident_opunit, offline, guardedOperationUnitTab},
     {Item::Tab_s_ident_device, offline, deviceTab},
     {Item::Tab_s_input, offline, {text::input, {Item::Tab_s_input_measwindow}}},
     {Item::Tab_s_input_measwindow, offline, processValueScaleTab},
@@ -193,7 +197,7 @@ inline constexpr MenuRow deviceProfileTabs[] = {
      offline,
      {profileLabel, {Item::Tab_s_ident_RO, Item::Tab_s_input_RO, Item::Tab_s_output_RO, Item::Tab_s_certificates_RO}}},
     {Item::Tab_s_ident_RO, offline, {identificationLabel, {Item::Tab_s_ident_opunit_RO, Item::Tab_s_ident_device_RO}}},
-    {Item::Tab_s_ident_opunit_RO, offline, tagOnlyOperationUnitTab},
+    {Item::Tab_s_ident_opunit_RO, offline, guardedTagOnlyOperationUnitTab},
     {Item::Tab_s_ident_device_RO, offline, readOnlyPage(deviceTab)},
     {Item::Tab_s_input_RO, offline, {text::input, {Item::Tab_s_input_measwindow_RO}}},
     {Item::Tab_s_input_measwindow_RO, offline, readOnlyPage(processValueScaleTab)},

@@ -90,30 +90,24 @@ inline constexpr Page tankBottomPage = {
     },
 };
 
-inline constexpr Page modulePage = {
-    "Module",
-    {
-        Item::parHfModul,
-        Item::parZeroDistance,
-        Item::parPositionOfReferencePulse,
-        Item::parAmplOfReferencePulse,
-        Item::parAmplOfReferencePulse02,
-    },
-};
+inline constexpr MenuEntry referencePulse[] = {Item::parPositionOfReferencePulse, Item::parAmplOfReferencePulse,
+                                               Item::parAmplOfReferencePulse02};
+
+inline constexpr Page modulePage = {"Module", {Item::parHfModul, Item::parZeroDistance, referencePulse}};
+
+inline constexpr char antennaTableLabel[] = "Antenna Table";
+inline constexpr MenuEntry antenna[] = {qualifiedSoftwareRevision, Item::parAntennaType, Item::parInactiveLength,
+                                        Item::parTotalLength};
 
 inline constexpr Page antennaTablePage = {
-    "Antenna Table",
-    {
-        qualifiedSoftwareRevision,
-        Item::parAntennaType,
-        Item::parInactiveLength,
-        Item::parTotalLength,
-        onlyIf(showsServiceParameters, Item::parAbsMaxMessDist),
-        Item::parPositionOfReferencePulse,
-        Item::parAmplOfReferencePulse,
-        Item::parAmplOfReferencePulse02,
-        Item::parEditRangeMaxSampleDist,
-    },
+    antennaTableLabel,
+    {antenna, onlyIf(showsServiceParameters, Item::parAbsMaxMessDist), referencePulse, Item::parEditRangeMaxSampleDist},
+};
+
+/// Offline, a printout alone doesn't show the measuring range.
+inline constexpr Page offlineAntennaTablePage = {
+    antennaTableLabel,
+    {antenna, onlyIf(hasServiceView, Item::parAbsMaxMessDist), referencePulse, Item::parEditRangeMaxSampleDist},
 };
 
 inline constexpr Page systemPage = {
@@ -198,7 +192,7 @@ inline constexpr MenuRow serviceMenus[] = {
     {Item::pardService5, offline, firstEchoPage},
     {Item::pardService6, offline, tankBottomPage},
     {Item::pardService7, offline, modulePage},
-    {Item::pardService8, offline, antennaTablePage},
+    {Item::pardService8, offline, offlineAntennaTablePage},
     {Item::pardService12, offline, systemPage},
     {Item::pardService15, offline, debugPage},
 

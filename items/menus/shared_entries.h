@@ -7,9 +7,6 @@
 // Entries that menus of several topics show together.
 namespace kvr::menus {
 
-/// Offline, the tag may be edited whatever the access code.
-inline bool mayEditTag(Call& call) { return !inOnlineMenu(call) || hasCustomerAccess(call); }
-
 /// The meaning of this qualification is the host's affair.
 inline constexpr MenuEntry qualifiedSoftwareRevision = qualified(ddQualification3, Item::phys_software_rev);
 

@@ -13,6 +13,7 @@ inline constexpr char linearisationLabel[] = "Linearisation  |de|Linearisierung"
 inline constexpr char extendedCalibrationLabel[] = "Extended Calibration  |de|erweit. Abgleich";
 inline constexpr char profibusLabel[] = "Profibus Parameters  |de|Profibus Parameter";
 inline constexpr char diagnosticsLabel[] = "Diagnostics  |de|Diagnose";
+inline constexpr char systemParametersLabel[] = "System Parameters  |de|System Parameter";
 
 inline constexpr MenuEntry tagMember = member(Item::collectionTag, memberName::parTagMPM);
 
@@ -35,6 +36,8 @@ inline constexpr Page basicSetupOnline = {
 };
 
 inline constexpr Page basicSetupOffline = {basicSetupLabel, {tagMember, Item::parMeasuredValue, vesselSetup}};
+inline constexpr Page basicSetupDevice = {basicSetupLabel,
+                                          {tagMember, onlyIf(isPrinting, Item::parMeasuredValue), vesselSetup}};
 
 inline constexpr Page safetySettings = {
     "Safety Settings  |de|Sicherheitseinstellungen",
@@ -120,11 +123,13 @@ inline constexpr MenuEntry diagnostics[] = {
 };
 inline constexpr Page diagnosticsOnline = {diagnosticsLabel, {onlyIf(isPrinting, Item::parActualError), diagnostics}};
 inline constexpr Page diagnosticsOffline = {diagnosticsLabel, {readOnly(Item::parActualError), diagnostics}};
+inline constexpr Page diagnosticsDevice = {diagnosticsLabel,
+                                           {onlyIf(isPrinting, readOnly(Item::parActualError)), diagnostics}};
 
-inline constexpr Page systemSettings = {
-    "System Parameters  |de|System Parameter",
-    {readOnlyUnless(mayEditTag, tagMember), systemParameters},
-};
+// Offline, the tag may be edited whatever the access code.
+inline constexpr Page systemSettingsOffline = {systemParametersLabel, {tagMember, systemParameters}};
+inline constexpr Page systemSettings = {systemParametersLabel,
+                                        {readOnlyUnless(hasCustomerAccess, tagMember), systemParameters}};
 
 // A root holds both trees of profile tabs. Their validity lets the host show one.
 inline constexpr MenuRow rootMenus[] = {
@@ -185,9 +190,10 @@ inline constexpr MenuRow standardViews[] = {
      {profibusLabel, {busIdentity, Item::phys_pa_set_unit_to_bus_offline, busValues}}},
     {Item::var_display_offline, offline, displaySettings},
     {Item::var_diagnostics_offline, offline, diagnosticsOffline},
-    {Item::var_system_parameter_offline, offline, systemSettings},
+    {Item::var_system_parameter_offline, offline, systemSettingsOffline},
 
-    // The device's own view follows the offline one, but doesn't offer to set the unit to the bus.
+    // The device's own view takes the offline entries, with the guards of the online one, and doesn't offer to set
+    // the unit to the bus.
     {Item::OV_S_Matrix,
      offline,
      {standardViewLabel,
@@ -202,13 +208,13 @@ inline constexpr MenuRow standardViews[] = {
           Item::var_system_parameter,
           onlyIf(showsServiceParameters, Item::var_service),
       }}},
-    {Item::var_basic_setup, offline, basicSetupOffline},
+    {Item::var_basic_setup, offline, basicSetupDevice},
     {Item::var_safety_settings, offline, safetySettings},
     {Item::var_linearisation, offline, linearisationOffline},
     {Item::var_extended_calibration, offline, extendedCalibrationOffline},
     {Item::var_profibus_parameter, offline, {profibusLabel, {busIdentity, busValues}}},
     {Item::var_display, offline, displaySettings},
-    {Item::var_diagnostics, offline, diagnosticsOffline},
+    {Item::var_diagnostics, offline, diagnosticsDevice},
     {Item::var_system_parameter, offline, systemSettings},
 };
 
