@@ -13,6 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::IsSubsetOf;
 using ::testing::Not;
+using ::testing::SizeIs;
 
 /// The names of a menu's entries, each followed by its qualification if it has one.
 Names entriesOf(const Json& menu) {
@@ -242,6 +243,49 @@ TEST_F(Menus, AFailedGuardTakesOutItsEntriesAndNothingElse) {
         EXPECT_EQ(entriesOf(report), expected);
         EXPECT_EQ(report["reads"], expectedReads);
     }
+}
+
+/// The menus of the two trees, the transfer lists and the other menus that a host knows by number. The rest are the
+/// device's own.
+bool isStandardMenu(const std::string& name) {
+    return name.starts_with("DTM_") || name.ends_with("load_variables") || name.ends_with("_online") ||
+           name.ends_with("_offline");
+}
+
+TEST_F(Menus, FewAskTheHostForValuesOrMembers) {
+    const Names menus = namesOf(ddKindMenu);
+    ASSERT_EQ(std::ranges::count_if(menus, isStandardMenu), 102);
+
+    FaultyHost recording(host);  // with no fault to come, it passes every call on and notes the look-ups
+    host.calculator().init(&recording);
+    struct Askers {
+        std::set<std::string> forValues, forMembers;
+    } device, standard;
+    std::set<std::string> readingPrintActivate;
+    for (const int code : everyAccessCode) {
+        for (const int printing : {0, 1}) {
+            set({{"parOperationCode", code}, {"PrintActivate", printing}});
+            for (const std::string& name : menus) {
+                Askers& askers = isStandardMenu(name) ? standard : device;
+                recording.lookUps.clear();
+                const Json reads = show(name)["reads"];
+                if (!reads.empty()) {
+                    askers.forValues.insert(name);
+                }
+                if (!recording.lookUps.empty()) {
+                    askers.forMembers.insert(name);
+                }
+                if (std::ranges::count(reads, Json("PrintActivate")) > 0) {
+                    readingPrintActivate.insert(name);
+                }
+            }
+        }
+    }
+    EXPECT_THAT(device.forValues, SizeIs(10));
+    EXPECT_THAT(device.forMembers, SizeIs(4));
+    EXPECT_THAT(standard.forValues, SizeIs(14));
+    EXPECT_THAT(standard.forMembers, SizeIs(4));
+    EXPECT_THAT(readingPrintActivate, SizeIs(9));
 }
 
 TEST_F(Menus, TheHostReadsWhateverItWrites) {
