@@ -272,17 +272,17 @@ TEST_F(Methods, WriteNoTableUnlessTheModeUsesTheCustomerUnit) {
 TEST_F(Methods, AFailedCommandLeavesTheTableInvalid) {
     for (const auto& [method, steps, closing] : transfers()) {
         // With the abort ignored, the rest of the table goes out, but not the linearisation that would apply it: the
-        // steps from status 19 to status 20.
-        const auto activation = std::ranges::find(steps, status(19));
-        const auto activated = std::ranges::find(steps, status(20));
+        // steps from status 19 to status 20. A failed linearisation itself is not reported as activated: status 20.
+        const auto activation = std::ranges::find(steps, status(19)) - steps.begin();
+        const auto activated = std::ranges::find(steps, status(20)) - steps.begin();
         for (auto step = steps.begin(); step != steps.end(); ++step) {
             if (const std::string command = commandOf(*step); !command.empty()) {
                 ASSERT_TRUE(
                     did(runFailing(method, command, false), Steps(steps.begin(), step + 1) + invalidation(), -2));
                 Steps ignoring = steps;
-                if (activation != steps.end() && step < activation) {
-                    ignoring.erase(ignoring.begin() + (activation - steps.begin()),
-                                   ignoring.begin() + (activated - steps.begin()) + 1);
+                if (const auto failed = step - steps.begin(); failed < activated && activated < std::ssize(steps)) {
+                    ignoring.erase(ignoring.begin() + std::max(activation, failed + 1),
+                                   ignoring.begin() + activated + 1);
                 }
                 ASSERT_TRUE(did(runFailing(method, command, true), ignoring + invalidation(), -1)) << command;
             }

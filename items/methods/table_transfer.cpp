@@ -53,7 +53,8 @@ void readUnitsAndPoints(MethodRun& run) {
 }
 
 /// The linearisation is written as it was last entered or read. No method switches the table on for the user, and
-/// none writes the linearisation after a failed command whose abort was ignored: the table may be incomplete.
+/// none writes the linearisation after a failed command whose abort was ignored: the table may be incomplete. Nor is
+/// an activation whose command failed reported as done: the component would use a table that isn't switched on.
 void writeTable(MethodRun& run) {
     run.write(Item::write_parCustomerUnitPA);
     sendPoints(run, &MethodRun::write, writePointCommand);
@@ -61,7 +62,9 @@ void writeTable(MethodRun& run) {
         return;
     }
     showStatus(run, {tableStatus::preActivate});
-    run.write(Item::write_parLinearisation);
+    if (run.write(Item::write_parLinearisation).hasFailed()) {
+        return;
+    }
     showStatus(run, {tableStatus::postActivate});
 }
 
