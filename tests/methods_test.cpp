@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "library/method.h"
@@ -212,6 +213,48 @@ TEST_F(Methods, ConvertShortLengthsOnlyBetweenTheSystems) {
                             {put("preDistanceUnit", to), save()}));
         }
     }
+}
+
+TEST_F(Methods, ConvertNoLengthIfOneWouldNotBeFinite) {
+    const Names lengths = show("refreshDistanceUnit")["reread"];
+    const auto outOfRange = [](const std::string& length) {
+        return ":   0,  0 : value out of range (convert units) for object " + length;
+    };
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct {
+        std::pair<int, int> units;
+        Values values;
+        Json errors;
+    } cases[] = {
+        {{1018, 1010}, {{"parZeroDistance", 3.4e38}}, {outOfRange("parZeroDistance")}},
+        {{1019, 1013},
+         {{"parZeroDistance", 3.4e38}, {"parLevelSpeed", -2e38}},
+         {outOfRange("parZeroDistance"), outOfRange("parLevelSpeed")}},
+        {{1010, 1018}, {{"parTubeDiameter", -infinite}}, {outOfRange("parTubeDiameter")}},
+        {{1019, 1010}, {{"parZeroDistance", std::nan("")}, {"parFACWidth", 2e37}}, {outOfRange("parFACWidth")}},
+    };
+    for (const auto& [units, values, errors] : cases) {
+        for (const std::string& length : lengths) {
+            set({{length, 1.0}});
+        }
+        set(values);
+        EXPECT_TRUE(
+            has(run("unitsMetricAndNonMetric", {{"preDistanceUnit", units.first}, {"parDistanceUnit", units.second}}),
+                {{"operations", Json::array()}, {"errors", errors}, {"result", -1}}))
+            << errors;
+    }
+
+    // A length that is not a number is left as it is, and the others are converted.
+    Steps expected;
+    for (const std::string& length : lengths) {
+        set({{length, length == "parTubeDiameter" ? std::nan("") : 1.0}});
+        if (length != "parTubeDiameter") {
+            expected.push_back(put(length, 25.4));
+        }
+    }
+    EXPECT_TRUE(did(run("unitsMetricAndNonMetric", {{"preDistanceUnit", 1018}, {"parDistanceUnit", 1013}}),
+                    expected + Steps{put("preDistanceUnit", 1013), save()}));
+    EXPECT_TRUE(std::isnan(valueOf("parTubeDiameter")));
 }
 
 TEST_F(Methods, SendTheirCommandsInOrderUpToTheOneThatFails) {

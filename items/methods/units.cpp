@@ -1,5 +1,10 @@
 // What follows when the distance unit, the customer unit or the unit on the bus changes.
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "items/common/codes.h"
 #include "items/common/short_lengths.h"
 #include "items/methods/bodies.h"
@@ -15,10 +20,32 @@ void run_unitsMetricAndNonMetric(MethodRun& run) {
     const bool wasInInches = unit::isImperial(run.longValue(Item::preDistanceUnit));
     const long newUnit = run.longValue(Item::parDistanceUnit);
     if (unit::isImperial(newUnit) != wasInInches) {
-        for (const VariableItem length : shortLengths) {
-            const double before = run.floatValue(length);
+        // All are converted before any is written: half the lengths in the new unit would be worse than none.
+        std::array<std::optional<float>, std::size(shortLengths)> converted{};
+        bool allFit = true;
+        for (std::size_t n = 0; n < std::size(shortLengths); ++n) {
+            const double before = run.floatValue(shortLengths[n]);
+            if (std::isnan(before)) {
+                continue;  // nothing to convert, so it stays as it is
+            }
             const double after = wasInInches ? before * millimetresPerInch : before / millimetresPerInch;
-            run.putFloat(length, static_cast<float>(after));
+            if (std::abs(after) <= std::numeric_limits<float>::max()) {
+                converted[n] = static_cast<float>(after);
+            } else {
+                Call& call = run.call();
+                call.calculator().reportError("value out of range (convert units) for object " +
+                                              call.definition(shortLengths[n]).getName());
+                allFit = false;
+            }
+        }
+        if (!allFit) {
+            run.fail();
+            return;
+        }
+        for (std::size_t n = 0; n < std::size(shortLengths); ++n) {
+            if (converted[n]) {
+                run.putFloat(shortLengths[n], *converted[n]);
+            }
         }
     }
     run.putInt(Item::preDistanceUnit, newUnit).save();
