@@ -68,6 +68,7 @@ TEST(Kvrhost, NamesTheCulpritInOneLine) {
         {{"show", "0"}, 2, "'0'"},
         {{"show", std::to_string(unknownId)}, 2, std::to_string(unknownId)},
         {{"menu", "parTankShape"}, 2, "parTankShape"},
+        {{"menu", "--lang", "xx"}, 2, "'xx'; the texts carry de, en, es, fr, it, nl"},
         {{"run"}, 2, "METHOD"},
         {{"run", "DTM_reset"}, 2, "DTM_reset"},
         {{"run", "parTankShape"}, 2, "parTankShape"},

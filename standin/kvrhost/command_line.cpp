@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ostream>
+#include <set>
 
 #include "standin/kvrhost/arguments.h"
 #include "standin/kvrhost/menu_tree.h"
@@ -31,13 +32,18 @@ struct Options {
     std::vector<std::string> items;
 };
 
+constexpr char setFooter[] =
+    "--set gives a value as the device holds it, and runs none of the methods that an edit of the variable would.\n"
+    "To see what such a method does, run it with the value: kvrhost run updateParShowAccess --set parOperationCode=40739";
+
 CLI::App* addCommand(CLI::App& app, const char* name, const char* description, Options& options) {
     CLI::App* command = app.add_subcommand(name, description);
-    command->add_option("--set", options.settings, "Give a variable a current value")
+    command->add_option("--set", options.settings, "Give a variable a current value; no post-edit method runs")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
     command->add_option("--module", options.module, "Load this module instead of the one built with kvrhost")
         ->type_name("PATH");
+    command->footer(setFooter);
     return command;
 }
 
@@ -101,6 +107,13 @@ ExitStatus execute(const std::string& command, const Options& options, std::ostr
         return runMethod(host, options.run, out);
     }
     if (command == "menu") {
+        if (const std::set<std::string> languages = textLanguages(host); !languages.contains(options.language)) {
+            std::string carried;
+            for (const std::string& language : languages) {
+                carried += (carried.empty() ? "" : ", ") + language;
+            }
+            throw UsageError("no text carries the language '" + options.language + "'; the texts carry " + carried);
+        }
         const std::string menu = options.menu.empty()
                                      ? module.createInformation()->getStandardMenuName(onlineRootMenuNumber).ptr()
                                      : options.menu;
@@ -121,6 +134,7 @@ int runCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     Options options;
     CLI::App app("Loads the device module and shows what it describes. There is no device behind it.", "kvrhost");
     app.require_subcommand(0, 1);
+    app.footer(setFooter);
     CLI::App* menu = addCommand(app, "menu", "A menu as a tree; what kvrhost does without arguments", options);
     menu->add_option("MENU", options.menu, "A menu's name or ID; by default the online root menu");
     menu->add_option("--lang", options.language, "The language of the texts: de, fr, it, es or nl; by default English");

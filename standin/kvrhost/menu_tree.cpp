@@ -11,6 +11,7 @@
 #include "library/relation.h"
 #include "library/variable.h"
 #include "standin/kvrhost/encoding.h"
+#include "standin/kvrhost/reports.h"
 
 namespace standin {
 namespace {
@@ -166,6 +167,27 @@ std::string inLanguage(const std::string& text, const std::string& language) {
     // Some texts have no default, and mark their English instead.
     const std::string standard = textFrom(text, 0);
     return standard.empty() ? textBehindMarker(text, "en") : standard;
+}
+
+std::set<std::string> textLanguages(MemoryHost& host) {
+    std::set<std::string> languages = {"en"};
+    const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+    for (const long id : host.itemIds()) {
+        for (const Json& value : attributeReport(*host.calculate(id)).flatten()) {
+            if (!value.is_string()) {
+                continue;
+            }
+            // Texts and markers take turns, so a word between two bars ("|es|no|it|no") is a text.
+            const auto& text = value.get_ref<const std::string&>();
+            for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', bar + markerLength)) {
+                if (bar + markerLength <= text.size() && text[bar + markerLength - 1] == '|' &&
+                    isLetter(text[bar + 1]) && isLetter(text[bar + 2])) {
+                    languages.insert(text.substr(bar + 1, 2));
+                }
+            }
+        }
+    }
+    return languages;
 }
 
 void printMenuTree(MemoryHost& host, long menu, const std::string& language, std::ostream& out) {
