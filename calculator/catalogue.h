@@ -83,8 +83,24 @@ using CommandItem = ItemOfKind<ddKindCommand>;
 using MethodItem = ItemOfKind<ddKindMethod>;
 using CollectionItem = ItemOfKind<ddKindCollection>;
 
-static_assert(std::ranges::all_of(catalogue,
-                                  [](const CatalogueEntry& entry) { return &entry == &entryOf(entry.item); }),
-              "IDs ascend from 1 without a gap");
+/// For a check of the build that looks for an item: true if it found none. Otherwise the build fails here, and the
+/// compiler names the item ("with Item culprit = kvr::Item::parDisplayDamping") before the check's own message.
+template <Item culprit>
+constexpr bool isNoItem() {
+    static_assert(culprit == Item{}, "this item fails the check that follows");
+    return culprit == Item{};
+}
+
+/// The first entry of the catalogue whose ID is not its place.
+constexpr Item firstOutOfPlace() {
+    for (std::size_t place = 1; const CatalogueEntry& entry : catalogue) {
+        if (idOf(entry.item) != place++) {
+            return entry.item;
+        }
+    }
+    return Item{};
+}
+
+static_assert(isNoItem<firstOutOfPlace()>(), "IDs ascend from 1 without a gap");
 
 }  // namespace kvr

@@ -11,33 +11,40 @@ namespace kvr {
 template <class Row>
 class RowIndex {
 public:
-    /// Takes constant arrays of rows. Does not compile if an item has two rows.
+    /// Takes constant arrays of rows. Of two rows of an item, the first counts; see `firstRepeated`.
     consteval explicit RowIndex(const auto&... tables) { (add(tables), ...); }
 
     /// Null if the item has no row.
     constexpr const Row* find(Item item) const { return rows[idOf(item)]; }
     constexpr const Row& operator[](Item item) const { return *find(item); }
 
-    /// Whether the items that have a row are exactly those of this kind.
-    constexpr bool covers(enumDDObjectKind kind) const {
-        return std::ranges::all_of(
-            catalogue, [&](const CatalogueEntry& entry) { return (entry.kind == kind) == hasRow[idOf(entry.item)]; });
+    /// The first item that has a second row. No item if none has.
+    constexpr Item firstRepeated() const { return repeated; }
+
+    /// The first item that has two rows, or is of this kind and has none, or has one and is of another kind. No item
+    /// if each item of this kind has exactly one row and no other item has any.
+    constexpr Item firstAmiss(enumDDObjectKind kind) const {
+        const auto* amiss = std::ranges::find_if(
+            catalogue, [&](const CatalogueEntry& entry) { return (entry.kind == kind) != hasRow[idOf(entry.item)]; });
+        return repeated != Item{} || amiss == std::end(catalogue) ? repeated : amiss->item;
     }
 
 private:
     consteval void add(const auto& table) {
         for (const Row& row : table) {
-            if (hasRow[idOf(row.item)]) {
-                throw "the item has two rows";
+            if (!hasRow[idOf(row.item)]) {
+                hasRow[idOf(row.item)] = true;
+                rows[idOf(row.item)] = &row;
+            } else if (repeated == Item{}) {
+                repeated = row.item;
             }
-            hasRow[idOf(row.item)] = true;
-            rows[idOf(row.item)] = &row;
         }
     }
 
     std::array<const Row*, itemTableSize> rows{};
     // With its sanitizers on, GCC can't compare a pointer with null at compile time.
     std::array<bool, itemTableSize> hasRow{};
+    Item repeated{};
 };
 
 }  // namespace kvr

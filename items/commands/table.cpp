@@ -15,9 +15,13 @@ namespace {
 
 constexpr RowIndex<CommandRow> commands(physicalBlockCommands, aiBlockCommands, transducerCommands, serviceCommands,
                                         tablePointCommands);
-static_assert(commands.covers(ddKindCommand));
+static_assert(isNoItem<commands.firstAmiss(ddKindCommand)>(), "every command has exactly one row");
 
-constexpr bool eachVariableHasOneAddress() {
+/// The first variable that two commands address differently.
+constexpr Item firstVariableAtTwoAddresses() {
+    if (commands.firstAmiss(ddKindCommand) != Item{}) {
+        return Item{};  // the check above names the command
+    }
     std::array<CommandAddress, itemTableSize> addresses{};
     for (const CatalogueEntry& entry : catalogue) {
         if (entry.kind != ddKindCommand) {
@@ -27,15 +31,15 @@ constexpr bool eachVariableHasOneAddress() {
         for (const CommandDataItem& dataItem : row.dataItems()) {
             CommandAddress& known = addresses[idOf(dataItem.variable)];
             if (dataItem.kind() == ddDataItemReference && known != CommandAddress{} && known != row.address) {
-                return false;
+                return dataItem.variable;
             }
             known = row.address;
         }
     }
-    return true;
+    return Item{};
 }
 
-static_assert(eachVariableHasOneAddress(), "a variable is written where it is read");
+static_assert(isNoItem<firstVariableAtTwoAddresses()>(), "a variable is written where it is read");
 
 }  // namespace
 

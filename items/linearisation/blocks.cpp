@@ -19,7 +19,7 @@ constexpr BlockRow rows[] = {
 };
 
 constexpr RowIndex<BlockRow> blocks(rows);
-static_assert(blocks.covers(ddKindBlock));
+static_assert(isNoItem<blocks.firstAmiss(ddKindBlock)>(), "every block has exactly one row");
 
 }  // namespace
 

@@ -120,7 +120,7 @@ constexpr CollectionRow linearisationComponent[] = {
 };
 
 constexpr RowIndex<CollectionRow> collections(blockParameters, linearisationComponent);
-static_assert(collections.covers(ddKindCollection));
+static_assert(isNoItem<collections.firstAmiss(ddKindCollection)>(), "every collection has exactly one row");
 
 }  // namespace
 

@@ -76,10 +76,10 @@ constexpr UnitRow unitRows[] = {
 };
 
 constexpr RowIndex<RefreshRow> refreshRelations(refreshRows);
-static_assert(refreshRelations.covers(ddKindRefresh));
+static_assert(isNoItem<refreshRelations.firstAmiss(ddKindRefresh)>(), "every refresh relation has exactly one row");
 
 constexpr RowIndex<UnitRow> unitRelations(unitRows);
-static_assert(unitRelations.covers(ddKindUnit));
+static_assert(isNoItem<unitRelations.firstAmiss(ddKindUnit)>(), "every unit relation has exactly one row");
 
 }  // namespace
 

@@ -22,7 +22,7 @@ constexpr ItemArrayRow rows[] = {
 };
 
 constexpr RowIndex<ItemArrayRow> itemArrays(rows);
-static_assert(itemArrays.covers(ddKindItemArray));
+static_assert(isNoItem<itemArrays.firstAmiss(ddKindItemArray)>(), "every item array has exactly one row");
 
 std::string pointLabel(const char* axis, Item point, Item firstPoint) {
     return axis + std::to_string(idOf(point) - idOf(firstPoint));

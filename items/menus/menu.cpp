@@ -21,7 +21,7 @@ namespace {
 constexpr RowIndex<MenuRow> allMenus(rootMenus, standardViews, serviceMenus, onlineProfileTabs, offlineProfileTabs,
                                      deviceProfileTabs, transferLists, observeMenus, simulationMenus,
                                      resetAndLockingMenus, diagnosisMenus, wizards, singleMenus, emptyMenus);
-static_assert(allMenus.covers(ddKindMenu));
+static_assert(isNoItem<allMenus.firstAmiss(ddKindMenu)>(), "every menu has exactly one row");
 
 void setActions(const Call& call, CDDMenu& menu, const ActionLists& actions) {
     const auto set = [&](void (CDDMenu::*setter)(CDDDefinitionList*), List<MethodItem> methods) {

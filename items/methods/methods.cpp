@@ -86,7 +86,7 @@ constexpr MethodRow rows[] = {
 };
 
 constexpr RowIndex<MethodRow> methods(rows);
-static_assert(methods.covers(ddKindMethod));
+static_assert(isNoItem<methods.firstAmiss(ddKindMethod)>(), "every method has exactly one row");
 
 }  // namespace
 

@@ -155,7 +155,15 @@ constexpr bool isEverAsked(const ValidityRow& row) {
     return kindOf(row.item) == ddKindVariable || kindOf(row.item) == ddKindMethod || kindOf(row.item) == ddKindMenu;
 }
 
-static_assert(std::ranges::all_of(byConfiguration, isEverAsked) && std::ranges::all_of(byAccessCode, isEverAsked));
+/// The item of the first row whose validity the host never asks for.
+constexpr Item firstNeverAsked(const auto& rows) {
+    const auto* row = std::ranges::find_if_not(rows, isEverAsked);
+    return row == std::end(rows) ? Item{} : row->item;
+}
+
+static_assert(isNoItem<conditionalItems.firstRepeated()>(), "no item has two validity rows");
+static_assert(isNoItem<firstNeverAsked(byConfiguration)>(), "only variables, methods and menus have a validity");
+static_assert(isNoItem<firstNeverAsked(byAccessCode)>(), "only variables, methods and menus have a validity");
 
 }  // namespace
 

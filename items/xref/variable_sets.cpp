@@ -416,17 +416,19 @@ constexpr auto variableOrder = [] {
     return order;
 }();
 
-constexpr bool holdsEachVariableOnce(const auto& order) {
+/// The first variable that the order leaves out or holds twice, or an item of another kind that it holds.
+constexpr Item firstNotHeldOnce(const auto& order) {
     std::array<int, itemTableSize> count{};
     for (const Item item : order) {
         ++count[idOf(item)];
     }
-    return std::ranges::all_of(catalogue, [&](const CatalogueEntry& entry) {
-        return count[idOf(entry.item)] == (entry.kind == ddKindVariable ? 1 : 0);
+    const auto* amiss = std::ranges::find_if(catalogue, [&](const CatalogueEntry& entry) {
+        return count[idOf(entry.item)] != (entry.kind == ddKindVariable ? 1 : 0);
     });
+    return amiss == std::end(catalogue) ? Item{} : amiss->item;
 }
 
-static_assert(holdsEachVariableOnce(variableOrder));
+static_assert(isNoItem<firstNotHeldOnce(variableOrder)>(), "every variable has one set");
 
 }  // namespace
 
