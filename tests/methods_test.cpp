@@ -69,6 +69,27 @@ std::vector<Transfer> transfers() {
     };
 }
 
+/// The lengths in millimetres or inches: those that the host rereads when the unit changes.
+const Names shortLengths = {"parZeroDistance",
+                            "parPositionOfReferencePulse",
+                            "parInactiveLength",
+                            "parTotalLength",
+                            "parMaxDeltaPlausibilityFunction",
+                            "parUpperAreaPlausibilityFunction",
+                            "parUnfilteredDistance",
+                            "parHystereseWidth",
+                            "parUnfilteredDistanceRaw",
+                            "parFilterBreite",
+                            "parMappingWidth",
+                            "parFACWidth",
+                            "parFefDistanceNear",
+                            "parFefDistanceFar",
+                            "parMinLevelBottomDetection",
+                            "parTubeDiameter",
+                            "parEchoLostRampUp",
+                            "parEchoLostRampDown",
+                            "parLevelSpeed"};
+
 class Methods : public ModuleTest {
 protected:
     Methods() { set({{"parLevelUllageMode", 0}}); }
@@ -176,31 +197,11 @@ TEST_F(Methods, CountModificationsOfTheTableOnlyOnline) {
 }
 
 TEST_F(Methods, ConvertShortLengthsOnlyBetweenTheSystems) {
-    // Those that the host rereads when the unit changes.
-    const Names lengths = {"parZeroDistance",
-                           "parPositionOfReferencePulse",
-                           "parInactiveLength",
-                           "parTotalLength",
-                           "parMaxDeltaPlausibilityFunction",
-                           "parUpperAreaPlausibilityFunction",
-                           "parUnfilteredDistance",
-                           "parHystereseWidth",
-                           "parUnfilteredDistanceRaw",
-                           "parFilterBreite",
-                           "parMappingWidth",
-                           "parFACWidth",
-                           "parFefDistanceNear",
-                           "parFefDistanceFar",
-                           "parMinLevelBottomDetection",
-                           "parTubeDiameter",
-                           "parEchoLostRampUp",
-                           "parEchoLostRampDown",
-                           "parLevelSpeed"};
     const std::pair<int, bool> units[] = {{1010, false}, {1013, false}, {1018, true}, {1019, true}, {0, false}};
     for (const auto& [from, wasImperial] : units) {
         for (const auto& [to, isImperial] : units) {
             Steps expected;
-            for (const std::string& length : lengths) {
+            for (const std::string& length : shortLengths) {
                 set({{length, wasImperial ? 3.0 : 100.0}});
                 if (wasImperial != isImperial) {
                     expected.push_back(put(length, isImperial ? 3.937008 : 76.2));
@@ -216,7 +217,6 @@ TEST_F(Methods, ConvertShortLengthsOnlyBetweenTheSystems) {
 }
 
 TEST_F(Methods, ConvertNoLengthIfOneWouldNotBeFinite) {
-    const Names lengths = show("refreshDistanceUnit")["reread"];
     const auto outOfRange = [](const std::string& length) {
         return ":   0,  0 : value out of range (convert units) for object " + length;
     };
@@ -234,7 +234,7 @@ TEST_F(Methods, ConvertNoLengthIfOneWouldNotBeFinite) {
         {{1019, 1010}, {{"parZeroDistance", std::nan("")}, {"parFACWidth", 2e37}}, {outOfRange("parFACWidth")}},
     };
     for (const auto& [units, values, errors] : cases) {
-        for (const std::string& length : lengths) {
+        for (const std::string& length : shortLengths) {
             set({{length, 1.0}});
         }
         set(values);
@@ -246,7 +246,7 @@ TEST_F(Methods, ConvertNoLengthIfOneWouldNotBeFinite) {
 
     // A length that is not a number is left as it is, and the others are converted.
     Steps expected;
-    for (const std::string& length : lengths) {
+    for (const std::string& length : shortLengths) {
         set({{length, length == "parTubeDiameter" ? std::nan("") : 1.0}});
         if (length != "parTubeDiameter") {
             expected.push_back(put(length, 25.4));
