@@ -134,6 +134,12 @@ inline constexpr Page debugPage = {
     },
 };
 
+/// In the order in which every service tree shows them.
+inline constexpr const Page* servicePages[] = {
+    &infoPage,       &distancePage, &envelopePage,     &mappingPage, &edgePage,  &firstEchoPage,
+    &tankBottomPage, &modulePage,   &antennaTablePage, &systemPage,  &debugPage,
+};
+
 inline constexpr char serviceLabel[] = "Service";
 
 inline constexpr Page serviceOffline = {

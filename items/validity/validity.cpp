@@ -1,10 +1,13 @@
 // Whether a variable, a method or a menu applies at this moment. An item without a row here always does.
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "calculator/row_index.h"
 #include "items/common/codes.h"
 #include "items/common/conditions.h"
+#include "items/menus/service_pages.h"
 
 namespace kvr {
 namespace {
@@ -89,67 +92,60 @@ constexpr ValidityRow byAccessCode[] = {
 
     {Item::parAmplOfReferencePulse, showsServiceOfOldSoftware},
     {Item::parAmplOfReferencePulse02, showsServiceOfNewSoftware},
-
-    {Item::parCurrentAmplitude, showsServiceParameters},
-    {Item::parAmplitudeOverSuppression, showsServiceParameters},
-    {Item::parAmplitudeOverFAC, showsServiceParameters},
-    {Item::parUnfilteredDistance, showsServiceParameters},
-    {Item::parCalcEdgeParameter, showsServiceParameters},
-    {Item::parCurrentFirstEchoFactor, showsServiceParameters},
-    {Item::parDeviceName, showsServiceParameters},
-    {Item::parOrderCode, showsServiceParameters},
-    {Item::parMamFilterLength, showsServiceParameters},
-    {Item::parMamFilterBorder, showsServiceParameters},
-    {Item::parLowPassFilter, showsServiceParameters},
-    {Item::parHystereseWidth, showsServiceParameters},
-    {Item::parEchoLostRampUp, showsServiceParameters},
-    {Item::parEchoLostRampDown, showsServiceParameters},
-    {Item::parUnfilteredDistanceRaw, showsServiceParameters},
-    {Item::parHKStatistik, showsServiceParameters},
-    {Item::parFilterBreite, showsServiceParameters},
-    {Item::parEnvelopeEnergy, showsServiceParameters},
-    {Item::parMappingAdder, showsServiceParameters},
-    {Item::parMappingWidth, showsServiceParameters},
-    {Item::parMappingAverage, showsServiceParameters},
-    {Item::parFactoryTdt, showsServiceParameters},
-    {Item::parFacAdder, showsServiceParameters},
-    {Item::parFACWidth, showsServiceParameters},
-    {Item::parRangeFactoryMap, showsServiceParameters},
-    {Item::parFactoryMappingValid, showsServiceParameters},
-    {Item::parCustomerMappingValid, showsServiceParameters},
-    {Item::parEdgeDetectionMode, showsServiceParameters},
-    {Item::parEdgeParameter, showsServiceParameters},
-    {Item::parFirstEchoFactor, showsServiceParameters},
-    {Item::parFefThreshold, showsServiceParameters},
-    {Item::parFefNearFactor, showsServiceParameters},
-    {Item::parFefDistanceNear, showsServiceParameters},
-    {Item::parFefDistanceFar, showsServiceParameters},
-    {Item::parFefEdge, showsServiceParameters},
-    {Item::parDishBottomDetection, showsServiceParameters},
-    {Item::parAmplLevelBottomDetection, showsServiceParameters},
-    {Item::parMinLevelBottomDetection, showsServiceParameters},
-    {Item::parLevelSpeed, showsServiceParameters},
-    {Item::parHfModul, showsServiceParameters},
-    {Item::parZeroDistance, showsServiceParameters},
-    {Item::parAntennaType, showsServiceParameters},
-    {Item::parInactiveLength, showsServiceParameters},
-    {Item::parTotalLength, showsServiceParameters},
-    {Item::parPositionOfReferencePulse, showsServiceParameters},
-    {Item::parPlausibilityFunction, showsServiceParameters},
-    {Item::parMaxDeltaPlausibilityFunction, showsServiceParameters},
-    {Item::parUpperAreaPlausibilityFunction, showsServiceParameters},
-    {Item::parDisplayVersion, showsServiceParameters},
-    {Item::parCalculatedCycleTime, showsServiceParameters},
-    {Item::parSwVersion, showsServiceParameters},
-    {Item::parParamVersion, showsServiceParameters},
-    {Item::parErrorStateOfAlgorithm, showsServiceParameters},
-    {Item::parStateOfAlgorithm, showsServiceParameters},
-    {Item::parDaaIndex1, showsServiceParameters},
-    {Item::parDaaIndex2, showsServiceParameters},
-    {Item::parDaaRdWrValue, showsServiceParameters},
 };
 
-constexpr RowIndex<ValidityRow> conditionalItems(byConfiguration, byAccessCode);
+// Every other entry of the service pages is valid while the service parameters are shown.
+constexpr Item servicePageEntriesWithRulesOfTheirOwn[] = {
+    Item::phys_software_rev,         Item::parAbsMaxMessDist,       Item::parMaxEchoSN,
+    Item::parEditRangeMaxSampleDist, Item::parAmplOfReferencePulse, Item::parAmplOfReferencePulse02,
+};
+
+constexpr void mark(std::array<bool, itemTableSize>& shown, const menus::MenuEntry& entry) {
+    if (entry.groupSize == 0) {
+        shown[idOf(entry.item)] = true;
+    }
+    for (const menus::MenuEntry& member : std::span(entry.group, entry.groupSize)) {
+        mark(shown, member);
+    }
+}
+
+constexpr auto onServicePage = [] {
+    std::array<bool, itemTableSize> shown{};
+    for (const menus::Page* page : menus::servicePages) {
+        for (const menus::MenuEntry& entry : page->body) {
+            mark(shown, entry);
+        }
+    }
+    return shown;
+}();
+
+constexpr bool standsOnServicePage(Item item) { return onServicePage[idOf(item)]; }
+
+/// The first exception that no service page shows.
+constexpr Item firstOffTheServicePages() {
+    const auto* item = std::ranges::find_if_not(servicePageEntriesWithRulesOfTheirOwn, standsOnServicePage);
+    return item == std::end(servicePageEntriesWithRulesOfTheirOwn) ? Item{} : *item;
+}
+
+static_assert(isNoItem<firstOffTheServicePages()>(), "each exception stands on a service page");
+
+constexpr bool followsServiceView(const CatalogueEntry& entry) {
+    return standsOnServicePage(entry.item) &&
+           std::ranges::count(servicePageEntriesWithRulesOfTheirOwn, entry.item) == 0;
+}
+
+constexpr auto byServiceView = [] {
+    std::array<ValidityRow, std::ranges::count_if(catalogue, followsServiceView)> rows{};
+    auto row = rows.begin();
+    for (const CatalogueEntry& entry : catalogue) {
+        if (followsServiceView(entry)) {
+            *row++ = {entry.item, showsServiceParameters};
+        }
+    }
+    return rows;
+}();
+
+constexpr RowIndex<ValidityRow> conditionalItems(byConfiguration, byAccessCode, byServiceView);
 
 constexpr bool isEverAsked(const ValidityRow& row) {
     return kindOf(row.item) == ddKindVariable || kindOf(row.item) == ddKindMethod || kindOf(row.item) == ddKindMenu;
