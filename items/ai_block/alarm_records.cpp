@@ -1,6 +1,5 @@
 // The records in which the analog-input block reports its four limit alarms.
 
-#include "items/ai_block/limit_alarms.h"
 #include "items/common/standard_parameters.h"
 #include "items/common/texts.h"
 #include "items/common/variable.h"
@@ -82,7 +81,7 @@ void calculate_func1_AI_hi_hi_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'alarme supérieure  "
               "|it|Stato: stato per il valore limite superiore allarme  "
               "|es|Status: El status del valor límite superior de la alarma.");
-    state(v, alarm, text::upperLimitAlarm);
+    state(v, alarm, text::upperAlarmName);
 }
 
 void calculate_func1_AI_hi_hi_alm_time_stamp(Variable& v) { timeStamp(v); }
@@ -117,7 +116,7 @@ void calculate_func1_AI_hi_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'avertissement inférieure  "
               "|it|Stato: Stato per il valore limite superiore avviso  "
               "|es|Status: El status del valor limite superior de advertencia. ");
-    state(v, warning, text::upperLimitWarning);
+    state(v, warning, text::upperWarningName);
 }
 
 void calculate_func1_AI_hi_alm_time_stamp(Variable& v) { timeStamp(v); }
@@ -152,7 +151,7 @@ void calculate_func1_AI_lo_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'avertissement supérieure  "
               "|it|Stato: stato per il valore limite inferiore avviso  "
               "|es|Status: El status del valor límite inferior de advertencia.");
-    state(v, warning, text::lowerLimitWarning);
+    state(v, warning, text::lowerWarningName);
 }
 
 void calculate_func1_AI_lo_alm_time_stamp(Variable& v) { timeStamp(v); }
@@ -187,7 +186,7 @@ void calculate_func1_AI_lo_lo_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'alarme inférieure  "
               "|it|Stato: stato per il valore limite inferiore allarme  "
               "|es|Status: el status del valor límite inferior de la alarma. ");
-    state(v, alarm, text::lowerLimitAlarm);
+    state(v, alarm, text::lowerAlarmName);
 }
 
 void calculate_func1_AI_lo_lo_alm_time_stamp(Variable& v) { timeStamp(v); }

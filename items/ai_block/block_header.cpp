@@ -1,6 +1,5 @@
 // The analog-input block's header, administration, modes and alarm summaries.
 
-#include "items/ai_block/limit_alarms.h"
 #include "items/common/standard_parameters.h"
 #include "items/common/texts.h"
 
@@ -13,8 +12,8 @@ constexpr Enumerator modeList[] = {standard::mode::automatic, standard::mode::ma
 constexpr standard::Choices modes = {modeList, blockMode::automatic};
 
 constexpr Enumerator alarmList[] = {
-    {1 << 9, text::upperLimitAlarm},    {1 << 10, text::upperLimitWarning},     {1 << 11, text::lowerLimitAlarm},
-    {1 << 12, text::lowerLimitWarning}, standard::alarm::parameterModification,
+    {1 << 9, text::upperAlarmName},    {1 << 10, text::upperWarningName},      {1 << 11, text::lowerAlarmName},
+    {1 << 12, text::lowerWarningName}, standard::alarm::parameterModification,
 };
 constexpr standard::Choices alarms = {alarmList};
 

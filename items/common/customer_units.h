@@ -14,4 +14,7 @@ inline constexpr Enumerator customerUnitList[] = {
     {unit::inch, "in"},   {1997, "none"},
 };
 
+/// A value in the customer unit may be this far from zero, whatever the unit.
+inline constexpr double volumeLimit = 99999.0;
+
 }  // namespace kvr

@@ -58,6 +58,20 @@ inline constexpr char failSafeMode[] =
 inline constexpr char input[] = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
 inline constexpr char physicalBlock[] =
     "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico";
+// The names of the four limit alarms, in their records and in the alarm summaries.
+inline constexpr char upperAlarmName[] =
+    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
+    "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma";
+inline constexpr char upperWarningName[] =
+    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
+    "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia";
+inline constexpr char lowerAlarmName[] =
+    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
+    "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma";
+inline constexpr char lowerWarningName[] =
+    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
+    "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia";
+
 inline constexpr char upperAlarmState[] =
     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
     "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma";

@@ -2,7 +2,7 @@
 
 #include "items/common/variable.h"
 
-// What parameters of several groups offer the user.
+// Words and choices that several topics of the transducer block share.
 namespace kvr {
 
 /// Words of the device's display.
@@ -21,8 +21,5 @@ inline constexpr Enumerator offOrOn[] = {
     {0, "off|de|aus|fr|inactif|es|desconectado|it|disattivato|nl|uit"},
     {1, "on|de|an|fr|actif|es|conectado|it|attivato|nl|aan"},
 };
-
-/// A value in the customer unit may be this far from zero, whatever the unit.
-inline constexpr double volumeLimit = 99999.0;
 
 }  // namespace kvr

@@ -2,9 +2,9 @@
 
 #include "items/common/codes.h"
 #include "items/common/conditions.h"
+#include "items/common/customer_units.h"
 #include "items/common/rules.h"
 #include "items/common/variable.h"
-#include "items/transducer/choices.h"
 
 namespace kvr {
 namespace {
