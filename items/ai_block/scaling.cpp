@@ -2,20 +2,15 @@
 
 #include "items/common/conditions.h"
 #include "items/common/customer_units.h"
+#include "items/common/rules.h"
 #include "items/common/variable.h"
 
 namespace kvr {
 namespace {
 
 const char* customerUnit(Call& call) {
-    if (const CDDCommonVariant* code = call.currentValue(Item::parCustomerUnit)) {
-        for (const Enumerator& candidate : customerUnitList) {
-            if (*code == candidate.value) {
-                return candidate.description;
-            }
-        }
-    }
-    return nullptr;
+    const Enumerator* unit = lookUp<Enumerator>(call, Item::parCustomerUnit, customerUnitList, &Enumerator::value);
+    return unit != nullptr ? unit->description : nullptr;
 }
 
 Variable& lowerValue(Variable& v, const char* help) {

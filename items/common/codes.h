@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // The values of enumerated variables that other items depend on.
 namespace kvr {
 
@@ -35,6 +37,8 @@ inline constexpr int defaultValue = 0;
 namespace connection {
 inline constexpr int offline = 0;
 inline constexpr int online = 1;
+
+constexpr bool isOnline(const auto& state) { return state == online; }
 }  // namespace connection
 
 /// `parShowAccess`
@@ -91,6 +95,10 @@ inline constexpr int ullageInCustomerUnit = 2;
 inline constexpr int ullageInDistanceUnit = 3;
 /// The modes that the linearisation applies to.
 inline constexpr int inCustomerUnit[] = {levelInCustomerUnit, ullageInCustomerUnit};
+
+constexpr bool isInCustomerUnit(const auto& mode) {
+    return std::ranges::any_of(inCustomerUnit, [&](int code) { return mode == code; });
+}
 }  // namespace levelUllage
 
 /// `parLinearisation`

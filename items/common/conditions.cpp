@@ -26,6 +26,12 @@ bool isPrinting(Call& call) { return call.isAbove(Item::PrintActivate, 0); }
 
 bool showsServiceParameters(Call& call) { return hasServiceView(call) || isPrinting(call); }
 
+bool isOnline(Call& call) {
+    const CDDCommonVariant* state = call.currentValue(Item::IsOnline);
+    return state != nullptr && connection::isOnline(*state);
+}
+
+// Reads the mode afresh for each code, and the host sees each read.
 bool usesCustomerUnit(Call& call) { return call.isOneOf(Item::parLevelUllageMode, levelUllage::inCustomerUnit); }
 
 bool measuresInPipe(Call& call) {

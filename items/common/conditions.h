@@ -19,6 +19,8 @@ bool isPrinting(Call& call);
 /// A printout includes the service parameters, whatever the access code.
 bool showsServiceParameters(Call& call);
 
+bool isOnline(Call& call);
+
 /// The device reports level or ullage in the customer unit, so the linearisation applies.
 bool usesCustomerUnit(Call& call);
 /// The device measures in a stilling well or a bypass.

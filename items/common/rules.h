@@ -13,17 +13,24 @@ struct Case {
     Result result;
 };
 
-/// Reads the selector once and gives the result of the first case that has its value.
-template <class Result>
-Result select(Call& call, VariableItem selector, List<Case<Result>> cases, Result otherwise) {
+/// Reads the selector once and gives the first row whose `code` is its value, or null.
+template <class Row, class Code>
+const Row* lookUp(Call& call, VariableItem selector, List<Row> rows, Code Row::*code) {
     if (const CDDCommonVariant* value = call.currentValue(selector)) {
-        for (const Case<Result>& candidate : cases) {
-            if (*value == candidate.code) {
-                return candidate.result;
+        for (const Row& row : rows) {
+            if (*value == row.*code) {
+                return &row;
             }
         }
     }
-    return otherwise;
+    return nullptr;
+}
+
+/// Reads the selector once and gives the result of the first case that has its value.
+template <class Result>
+Result select(Call& call, VariableItem selector, List<Case<Result>> cases, Result otherwise) {
+    const Case<Result>* match = lookUp(call, selector, cases, &Case<Result>::code);
+    return match != nullptr ? match->result : otherwise;
 }
 
 /// A value for each setting of `parDistanceUnit`.

@@ -1,7 +1,6 @@
 // Moving the linearisation table between host and device. The host's linearisation component watches a status, a
 // progress and a count of modifications. Its "upload" is a read from the device.
 
-#include <algorithm>
 #include <cstdint>
 
 #include "items/common/codes.h"
@@ -70,7 +69,7 @@ void writeTable(MethodRun& run) {
 
 void writeTableIfItApplies(MethodRun& run) {
     run.read(Item::read_parLevelUllageMode).read(Item::read_parLinearisation);
-    if (std::ranges::count(levelUllage::inCustomerUnit, run.intValue(Item::parLevelUllageMode)) == 0) {
+    if (!levelUllage::isInCustomerUnit(run.intValue(Item::parLevelUllageMode))) {
         run.fail();
         return;
     }
@@ -78,7 +77,7 @@ void writeTableIfItApplies(MethodRun& run) {
     writeTable(run);
 }
 
-bool isOnline(MethodRun& run) { return run.intValue(Item::IsOnline) == connection::online; }
+bool isOnline(MethodRun& run) { return connection::isOnline(run.intValue(Item::IsOnline)); }
 
 void countModification(MethodRun& run) {
     // The counter is a signed integer of two bytes, and wraps.

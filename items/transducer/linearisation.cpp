@@ -18,8 +18,6 @@ namespace {
 constexpr char inputLevel[] =
     "input level|de|Eingabe Füllst.|fr|entree niveau|es|Eingabe Füllst.|it|Dato livello|nl|invoer niveau";
 
-bool isOnline(Call& call) { return call.is(Item::IsOnline, connection::online); }
-
 bool mayLinearise(Call& call) { return hasCustomerAccess(call) && usesCustomerUnit(call); }
 
 bool mayLineariseIn(Call& call, List<int> modes) {
