@@ -1,6 +1,9 @@
 #include "module/device_information.h"
 
+#include <algorithm>
+
 #include "calculator/catalogue.h"
+#include "calculator/list.h"
 #include "module/property_table.h"
 
 namespace kvr {
@@ -10,6 +13,37 @@ namespace {
 constexpr char communicationMenu[] = "__KVR__CommunicationMenu";
 constexpr char busAddress[] = "__KVR__BusAddress";
 
+struct NumberedName {
+    int number;
+    const char* name;
+};
+
+constexpr NumberedName standardMenus[] = {
+    {standardMenu::download, entryOf(Item::download_variables).name},
+    {standardMenu::upload, entryOf(Item::upload_variables).name},
+    {standardMenu::onlineRoot, entryOf(Item::DTM_online_root_menu).name},
+    {standardMenu::offlineRoot, entryOf(Item::DTM_offline_root_menu).name},
+    {standardMenu::observe, entryOf(Item::DTM_Observe_menu).name},
+    {standardMenu::simulation, entryOf(Item::DTM_Simulation_menu).name},
+    {standardMenu::diagnosis, entryOf(Item::DTM_Diagnosis_menu).name},
+    {standardMenu::trend, entryOf(Item::DTM_Trend_menu).name},
+    {standardMenu::trendToo, entryOf(Item::DTM_Trend_menu).name},
+    {standardMenu::communication, communicationMenu},
+    {standardMenu::reset, entryOf(Item::DTM_reset).name},
+    {standardMenu::writeLocking, entryOf(Item::DTM_write_locking).name},
+};
+
+constexpr NumberedName roleItems[] = {
+    {roleItem::communicationMenu, communicationMenu},
+    {roleItem::busAddress, busAddress},
+    {roleItem::tag, entryOf(Item::phys_tag_desc).name},
+};
+
+CStrPP nameOf(List<NumberedName> table, int number) {
+    const auto found = std::ranges::find(table, number, &NumberedName::number);
+    return found != table.end() ? CStrPP(found->name) : CStrPP();
+}
+
 // This device has no properties.
 constexpr const char* propertyKeys[] = {""};
 constexpr const char* propertyValues[] = {""};
@@ -17,51 +51,12 @@ constexpr PropertyTable properties{propertyKeys, propertyValues};
 
 }  // namespace
 
-CStrPP CDeviceInformation::getStandardMenuName(int number) {
-    switch (number) {
-    case 0:
-        return entryOf(Item::download_variables).name;
-    case 1:
-        return entryOf(Item::upload_variables).name;
-    case 2:
-        return entryOf(Item::DTM_online_root_menu).name;
-    case 4:
-        return entryOf(Item::DTM_offline_root_menu).name;
-    case 6:
-        return entryOf(Item::DTM_Observe_menu).name;
-    case 8:
-        return entryOf(Item::DTM_Simulation_menu).name;
-    case 9:
-        return entryOf(Item::DTM_Diagnosis_menu).name;
-    case 14:
-    case 10007:
-        return entryOf(Item::DTM_Trend_menu).name;
-    case 15:
-        return communicationMenu;
-    case 10003:
-        return entryOf(Item::DTM_reset).name;
-    case 10004:
-        return entryOf(Item::DTM_write_locking).name;
-    default:
-        return {};
-    }
-}
+CStrPP CDeviceInformation::getStandardMenuName(int number) { return nameOf(standardMenus, number); }
 
 CStrPP CDeviceInformation::getPropertyKeys() { return properties.joinedKeys(); }
 
 CStrPP CDeviceInformation::getPropertyValue(const CStrPP& key) { return properties.valueOf(key); }
 
-CStrPP CDeviceInformation::getRoleItemName(int role) {
-    switch (role) {
-    case 0:
-        return communicationMenu;
-    case 1:
-        return busAddress;
-    case 2:
-        return entryOf(Item::phys_tag_desc).name;
-    default:
-        return {};
-    }
-}
+CStrPP CDeviceInformation::getRoleItemName(int role) { return nameOf(roleItems, role); }
 
 }  // namespace kvr

@@ -19,7 +19,7 @@ public:
     int getDeviceBitmapId() override { return KVR_DEVICE_BITMAP; }
     CStrPP getDeviceName() override { return deviceName; }
     CStrPP getDeviceClass() override { return deviceClass; }
-    int getDeviceClassId() override { return 11; }
+    int getDeviceClassId() override { return deviceClassId; }
     CStrPP getHelpFileName() override { return helpFileName; }
     CStrPP getStandardMenuName(int number) override;
     CStrPP getPropertyKeys() override;

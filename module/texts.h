@@ -7,6 +7,8 @@ namespace kvr {
 
 /// PROFIBUS, as the host numbers its protocols.
 inline constexpr int protocolId = 1;
+/// The host's number for the class that `deviceClass` names.
+inline constexpr int deviceClassId = 11;
 
 extern const CStrPP vendorName;
 extern const CStrPP deviceName;

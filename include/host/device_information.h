@@ -2,6 +2,30 @@
 
 #include "library/text.h"
 
+/// The numbers by which the host asks `getStandardMenuName` for the menus of its standard roles.
+namespace standardMenu {
+inline constexpr int download = 0;
+inline constexpr int upload = 1;
+inline constexpr int onlineRoot = 2;
+inline constexpr int offlineRoot = 4;
+inline constexpr int observe = 6;
+inline constexpr int simulation = 8;
+inline constexpr int diagnosis = 9;
+inline constexpr int trend = 14;
+inline constexpr int communication = 15;
+inline constexpr int reset = 10003;
+inline constexpr int writeLocking = 10004;
+/// Asks for the same menu as `trend`.
+inline constexpr int trendToo = 10007;
+}  // namespace standardMenu
+
+/// The roles by which the host asks `getRoleItemName` for an item.
+namespace roleItem {
+inline constexpr int communicationMenu = 0;
+inline constexpr int busAddress = 1;
+inline constexpr int tag = 2;
+}  // namespace roleItem
+
 /// What the module says about itself. A look-up that finds nothing gives the empty text.
 /// The host finds the operations by their place in the virtual table, so their order must not change.
 class IDeviceInformation {

@@ -14,8 +14,6 @@ namespace {
 
 enum ExitStatus { success = 0, failure = 1, badUsage = 2 };
 
-constexpr int onlineRootMenuNumber = 2;
-
 struct RunOptions {
     std::string method;
     std::optional<std::string> input;
@@ -115,7 +113,7 @@ ExitStatus execute(const std::string& command, const Options& options, std::ostr
             throw UsageError("no text carries the language '" + options.language + "'; the texts carry " + carried);
         }
         const std::string menu = options.menu.empty()
-                                     ? module.createInformation()->getStandardMenuName(onlineRootMenuNumber).ptr()
+                                     ? module.createInformation()->getStandardMenuName(standardMenu::onlineRoot).ptr()
                                      : options.menu;
         printMenuTree(host, resolveItem(host, menu, ddKindMenu), options.language, out);
     } else if (command == "show") {
