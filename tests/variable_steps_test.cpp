@@ -1,3 +1,5 @@
+#include <string>
+
 #include "library/variable.h"
 #include "tests/support/module_test.h"
 
@@ -13,6 +15,9 @@ public:
     void putHelp(const CStrPP& text) override { note("help", text); }
     void putConstantUnit(const CStrPP& text) override { note("unit", text); }
     void putHandling(enumDDVariableHandlingType code, bool isSet) override {
+        if (calls.find_first_of("+-") == std::string::npos) {
+            beforeHandling = standin::attributeReport(*this);
+        }
         calls += std::string(isSet ? "+" : "-") + (code == ddHandlingRead ? "read " : "write ");
     }
     void setTypeInfo(CDDType* type) override {
@@ -22,6 +27,8 @@ public:
     void putAttributesAvailable(bool) override { calls += "available"; }
 
     std::string calls;
+    /// The attributes as they stood when the handling was first touched.
+    Json beforeHandling;
 
 private:
     void note(const std::string& call, const CStrPP& text) {
@@ -50,6 +57,47 @@ TEST_F(VariableSteps, MakeTheirCallsInOrder) {
         host.calculator().calculateAttributes01(&context, &variable);
         EXPECT_EQ(variable.calls, calls);
     }
+}
+
+// The block variables fall into two families by ID: those that set their handling after their type and its values,
+// and those that set it right after their label, help and classes.
+TEST_F(VariableSteps, KeepTheOrderOfTheirFamily) {
+    const auto setsHandlingLast = [](long id) { return id >= 51 && id <= 162; };
+    const auto setsHandlingFirst = [](long id) {
+        return id == 46 || id == 47 || (id >= 677 && id <= 707) || (id >= 723 && id <= 725);
+    };
+    int handlingLast = 0;
+    int handlingFirst = 0;
+    for (const std::string& name : namesOf(ddKindVariable)) {
+        const long variableId = id(name);
+        if (!setsHandlingLast(variableId) && !setsHandlingFirst(variableId)) {
+            continue;
+        }
+        RecordingVariable variable(*host.registered(variableId).getcDefinition());
+        CalculationContext context;
+        host.calculator().calculateAttributes01(&context, &variable);
+        if (setsHandlingLast(variableId)) {
+            ++handlingLast;
+            // Of each item its own place: a constant unit and post-edit actions.
+            Json after = standin::attributeReport(variable);
+            Json before = variable.beforeHandling;
+            for (const char* key : {"handling", "unit", "postEdit"}) {
+                after.erase(key);
+                before.erase(key);
+            }
+            EXPECT_EQ(before, after) << name;
+        } else {
+            ++handlingFirst;
+            Json before = variable.beforeHandling;
+            for (const char* key : {"id", "name", "kind", "available", "label", "help", "classes"}) {
+                before.erase(key);
+            }
+            EXPECT_EQ(before, Json::object()) << name;
+        }
+        EXPECT_THAT(variable.calls, ::testing::EndsWith("available")) << name;
+    }
+    EXPECT_EQ(handlingLast, 70);
+    EXPECT_EQ(handlingFirst, 27);
 }
 
 TEST_F(VariableSteps, TakeBackWhatAnEarlierCalculationGranted) {

@@ -1,4 +1,5 @@
-// The four limits against which the output is watched, and their hysteresis.
+// The four limits against which the output is watched, and their hysteresis. The limits set their handling last,
+// like the block's other variables; the hysteresis sets it first.
 
 #include "items/ai_block/output.h"
 #include "items/common/conditions.h"

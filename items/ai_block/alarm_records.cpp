@@ -1,4 +1,5 @@
-// The records in which the analog-input block reports its four limit alarms.
+// The records in which the analog-input block reports its four limit alarms. Like the block's other variables, each
+// sets its handling last, after its type and its values.
 
 #include "items/common/standard_parameters.h"
 #include "items/common/texts.h"

@@ -1,4 +1,5 @@
-// The batch that the plant is working on, so that faults and alarms can be assigned to it.
+// The batch that the plant is working on, so that faults and alarms can be assigned to it. Like the block's other
+// variables, each sets its handling last, after its type and its values.
 
 #include "items/common/variable.h"
 

@@ -1,4 +1,5 @@
-// The analog-input block's header, administration, modes and alarm summaries.
+// The analog-input block's header, administration, modes and alarm summaries. Like the block's other variables, each
+// sets its handling last, after its type and its values.
 
 #include "items/common/standard_parameters.h"
 #include "items/common/texts.h"

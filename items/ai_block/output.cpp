@@ -1,4 +1,5 @@
-// The output value of the analog-input block, its decimal point and its simulation.
+// The output value of the analog-input block, its decimal point and its simulation. Like the block's other variables,
+// each sets its handling last, after its type and its values.
 
 #include "items/ai_block/output.h"
 

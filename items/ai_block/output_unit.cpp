@@ -1,4 +1,5 @@
-// The unit of the block's output: one of the engineering units, or one that the user names.
+// The unit of the block's output: one of the engineering units, or one that the user names. Like the block's other
+// variables, each sets its handling last, after its type and its values.
 
 #include "items/ai_block/engineering_units.h"
 #include "items/common/codes.h"

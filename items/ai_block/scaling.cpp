@@ -1,4 +1,5 @@
-// The two ranges by which the analog-input block scales the process value into its output.
+// The two ranges by which the analog-input block scales the process value into its output. The lower values set their
+// handling last, like the block's other variables; the upper values set it first.
 
 #include "items/common/conditions.h"
 #include "items/common/customer_units.h"

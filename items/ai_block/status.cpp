@@ -1,4 +1,5 @@
-// The status of the output and of the simulation value, each split into its quality and its limit.
+// The status of the output and of the simulation value, each split into its quality and its limit. Like the block's
+// other variables, each sets its handling last, after its type and its values.
 
 #include "items/ai_block/output.h"
 #include "items/common/variable.h"

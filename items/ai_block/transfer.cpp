@@ -1,4 +1,5 @@
-// How the analog-input block takes its input, and what it puts out when the input fails.
+// How the analog-input block takes its input, and what it puts out when the input fails. Like the block's other
+// variables, each sets its handling last, after its type and its values.
 
 #include "items/common/codes.h"
 #include "items/common/texts.h"
