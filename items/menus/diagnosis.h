@@ -133,62 +133,65 @@ inline constexpr Page lowerAlarmPage = {
     },
 };
 
-inline constexpr MenuRow diagnosisMenus[] = {
+inline constexpr MenuRow diagnosisView[] = {
     {Item::DTM_Diagnosis_menu,
      online,
      {"View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver",
       {Item::OnlineWindow_diagnosis_online, Item::OnlineWindow_S_alarm_func1_online}}},
-
-    {Item::OnlineWindow_diagnosis_online,
-     online,
-     {deviceStatusLabel,
-      {Item::Page_diagnosis_general_online, Item::Page_diagnosis_phys_block_online,
-       Item::Page_diagnosis_func1_online}}},
-    {Item::Page_diagnosis_general_online, online, generalStatusPage},
-    {Item::Page_diagnosis_phys_block_online, online, physicalBlockPage},
-    {Item::Page_diagnosis_func1_online, onlineAfterLabel, functionBlockPage},
-    {Item::OnlineWindow_S_alarm_func1_online,
-     onlineAfterLabel,
-     {text::output,
-      {
-          Item::Page_alarm_overview_func1_online,
-          Item::Page_alarm_sum_func1_online,
-          Item::Page_alarm_hi_hi_alm_func1_online,
-          Item::Page_alarm_hi_alm_func1_online,
-          Item::Page_alarm_lo_alm_func1_online,
-          Item::Page_alarm_lo_lo_alm_func1_online,
-      }}},
-    {Item::Page_alarm_overview_func1_online, onlineAfterLabel, alarmOverviewPage},
-    {Item::Page_alarm_sum_func1_online, onlineAfterLabel, alarmSummaryPage},
-    {Item::Page_alarm_hi_hi_alm_func1_online, onlineAfterLabel, upperAlarmPage},
-    {Item::Page_alarm_hi_alm_func1_online, onlineAfterLabel, upperWarningPage},
-    {Item::Page_alarm_lo_alm_func1_online, onlineAfterLabel, lowerWarningPage},
-    {Item::Page_alarm_lo_lo_alm_func1_online, onlineAfterLabel, lowerAlarmPage},
-
-    // The device's own windows follow the online ones.
-    {Item::OnlineWindow_diagnosis,
-     online,
-     {deviceStatusLabel, {Item::Page_diagnosis_general, Item::Page_diagnosis_phys_block, Item::Page_diagnosis_func1}}},
-    {Item::Page_diagnosis_general, online, generalStatusPage},
-    {Item::Page_diagnosis_phys_block, online, physicalBlockPage},
-    {Item::Page_diagnosis_func1, onlineAfterLabel, functionBlockPage},
-    {Item::OnlineWindow_S_alarm_func1,
-     onlineAfterLabel,
-     {text::output,
-      {
-          Item::Page_alarm_overview_func1,
-          Item::Page_alarm_sum_func1,
-          Item::Page_alarm_hi_hi_alm_func1,
-          Item::Page_alarm_hi_alm_func1,
-          Item::Page_alarm_lo_alm_func1,
-          Item::Page_alarm_lo_lo_alm_func1,
-      }}},
-    {Item::Page_alarm_overview_func1, onlineAfterLabel, alarmOverviewPage},
-    {Item::Page_alarm_sum_func1, onlineAfterLabel, alarmSummaryPage},
-    {Item::Page_alarm_hi_hi_alm_func1, onlineAfterLabel, upperAlarmPage},
-    {Item::Page_alarm_hi_alm_func1, onlineAfterLabel, upperWarningPage},
-    {Item::Page_alarm_lo_alm_func1, onlineAfterLabel, lowerWarningPage},
-    {Item::Page_alarm_lo_lo_alm_func1, onlineAfterLabel, lowerAlarmPage},
 };
+
+/// The two windows of the device's status and alarms, with their pages.
+struct DiagnosisWindows {
+    Item status, generalPage, physicalBlockPage, functionBlockPage;
+    Item alarms, overviewPage, summaryPage, upperAlarmPage, upperWarningPage, lowerWarningPage, lowerAlarmPage;
+};
+
+template <DiagnosisWindows menu>
+inline constexpr MenuRow diagnosisWindows[] = {
+    {menu.status, online, {deviceStatusLabel, {menu.generalPage, menu.physicalBlockPage, menu.functionBlockPage}}},
+    {menu.generalPage, online, generalStatusPage},
+    {menu.physicalBlockPage, online, physicalBlockPage},
+    {menu.functionBlockPage, onlineAfterLabel, functionBlockPage},
+    {menu.alarms,
+     onlineAfterLabel,
+     {text::output,
+      {menu.overviewPage, menu.summaryPage, menu.upperAlarmPage, menu.upperWarningPage, menu.lowerWarningPage,
+       menu.lowerAlarmPage}}},
+    {menu.overviewPage, onlineAfterLabel, alarmOverviewPage},
+    {menu.summaryPage, onlineAfterLabel, alarmSummaryPage},
+    {menu.upperAlarmPage, onlineAfterLabel, upperAlarmPage},
+    {menu.upperWarningPage, onlineAfterLabel, upperWarningPage},
+    {menu.lowerWarningPage, onlineAfterLabel, lowerWarningPage},
+    {menu.lowerAlarmPage, onlineAfterLabel, lowerAlarmPage},
+};
+
+inline constexpr auto& onlineDiagnosisWindows = diagnosisWindows<DiagnosisWindows{
+    Item::OnlineWindow_diagnosis_online,
+    Item::Page_diagnosis_general_online,
+    Item::Page_diagnosis_phys_block_online,
+    Item::Page_diagnosis_func1_online,
+    Item::OnlineWindow_S_alarm_func1_online,
+    Item::Page_alarm_overview_func1_online,
+    Item::Page_alarm_sum_func1_online,
+    Item::Page_alarm_hi_hi_alm_func1_online,
+    Item::Page_alarm_hi_alm_func1_online,
+    Item::Page_alarm_lo_alm_func1_online,
+    Item::Page_alarm_lo_lo_alm_func1_online,
+}>;
+
+// The device's own windows are the same.
+inline constexpr auto& deviceDiagnosisWindows = diagnosisWindows<DiagnosisWindows{
+    Item::OnlineWindow_diagnosis,
+    Item::Page_diagnosis_general,
+    Item::Page_diagnosis_phys_block,
+    Item::Page_diagnosis_func1,
+    Item::OnlineWindow_S_alarm_func1,
+    Item::Page_alarm_overview_func1,
+    Item::Page_alarm_sum_func1,
+    Item::Page_alarm_hi_hi_alm_func1,
+    Item::Page_alarm_hi_alm_func1,
+    Item::Page_alarm_lo_alm_func1,
+    Item::Page_alarm_lo_lo_alm_func1,
+}>;
 
 }  // namespace kvr::menus

@@ -18,9 +18,12 @@ namespace kvr {
 namespace menus {
 namespace {
 
-constexpr RowIndex<MenuRow> allMenus(rootMenus, standardViews, serviceMenus, onlineProfileTabs, offlineProfileTabs,
-                                     deviceProfileTabs, transferLists, observeMenus, simulationMenus,
-                                     resetAndLockingMenus, diagnosisMenus, wizards, singleMenus, emptyMenus);
+constexpr RowIndex<MenuRow> allMenus(rootMenus, standardViews, onlineServiceMenus, offlineServiceMenus,
+                                     deviceServiceMenu, serviceWizardMenus, onlineProfileTabs,
+                                     onlineReadOnlyProfileTabs, offlineProfileTabs, offlineReadOnlyProfileTabs,
+                                     deviceProfileTabs, deviceReadOnlyProfileTabs, transferLists, observeMenus,
+                                     simulationMenus, resetAndLockingMenus, diagnosisView, onlineDiagnosisWindows,
+                                     deviceDiagnosisWindows, wizards, singleMenus, emptyMenus);
 static_assert(isNoItem<allMenus.firstAmiss(ddKindMenu)>(), "every menu has exactly one row");
 
 void setActions(const Call& call, CDDMenu& menu, const ActionLists& actions) {

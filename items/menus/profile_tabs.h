@@ -86,128 +86,96 @@ inline constexpr Page certificatesTab = {
     },
 };
 
-inline constexpr MenuRow onlineProfileTabs[] = {
-    {Item::Tab_s_PA_Profil_online,
-     online,
-     {profileLabel,
-      {Item::Tab_s_ident_online, Item::Tab_s_input_online, Item::Tab_s_output_online,
-       Item::Tab_s_certificates_online}}},
-    {Item::Tab_s_ident_online,
-     online,
-     {identificationLabel, {Item::Tab_s_ident_opunit_online, Item::Tab_s_ident_device_online}}},
-    {Item::Tab_s_ident_opunit_online, online, guardedTagOnlyOperationUnitTab},
-    {Item::Tab_s_ident_device_online, online, deviceTab},
-    {Item::Tab_s_input_online, online, {text::input, {Item::Tab_s_input_measwindow_online}}},
-    {Item::Tab_s_input_measwindow_online, online, processValueScaleTab},
-    {Item::Tab_s_output_online,
-     online,
-     {text::output,
-      {Item::Tab_s_output_signal_online, Item::Tab_s_output_limits_online, Item::Tab_s_func1_FSafe_online}}},
-    {Item::Tab_s_output_signal_online, online, outputSignalTab},
-    {Item::Tab_s_output_limits_online, online, outputLimitsTab},
-    {Item::Tab_s_func1_FSafe_online, online, failSafeTab},
-    {Item::Tab_s_certificates_online, online, certificatesTab},
+/// The eleven menus of one tree of profile tabs, and what sets the tree apart.
+struct ProfileTree {
+    struct Menus {
+        Item root, identification, operationUnit, device, input, processValueScale, output, outputSignal, outputLimits,
+            failSafe, certificates;
+    };
 
-    {Item::Tab_s_PA_Profil_RO_online,
-     online,
-     {profileLabel,
-      {Item::Tab_s_ident_RO_online, Item::Tab_s_input_RO_online, Item::Tab_s_output_RO_online,
-       Item::Tab_s_certificates_RO_online}}},
-    {Item::Tab_s_ident_RO_online,
-     online,
-     {identificationLabel, {Item::Tab_s_ident_opunit_RO_online, Item::Tab_s_ident_device_RO_online}}},
-    {Item::Tab_s_ident_opunit_RO_online, online, guardedTagOnlyOperationUnitTab},
-    {Item::Tab_s_ident_device_RO_online, online, readOnlyPage(deviceTab)},
-    {Item::Tab_s_input_RO_online, online, {text::input, {Item::Tab_s_input_measwindow_RO_online}}},
-    {Item::Tab_s_input_measwindow_RO_online, online, readOnlyPage(processValueScaleTab)},
-    {Item::Tab_s_output_RO_online,
-     online,
-     {text::output,
-      {Item::Tab_s_output_signal_RO_online, Item::Tab_s_output_limits_RO_online, Item::Tab_s_func1_FSafe_RO_online}}},
-    {Item::Tab_s_output_signal_RO_online, online, readOnlyPage(outputSignalTab)},
-    {Item::Tab_s_output_limits_RO_online, online, readOnlyPage(outputLimitsTab)},
-    {Item::Tab_s_func1_FSafe_RO_online, online, readOnlyPage(failSafeTab)},
-    {Item::Tab_s_certificates_RO_online, online, readOnlyPage(certificatesTab)},
+    Menus menus;
+    Access access;
+    bool readOnly;
+    const Page* operationUnitPage;
+
+    constexpr Page shown(Page page) const { return readOnly ? readOnlyPage(page) : page; }
 };
 
-inline constexpr MenuRow offlineProfileTabs[] = {
-    {Item::Tab_s_PA_Profil_offline,
-     offline,
-     {profileLabel,
-      {Item::Tab_s_ident_offline, Item::Tab_s_input_offline, Item::Tab_s_output_offline,
-       Item::Tab_s_certificates_offline}}},
-    {Item::Tab_s_ident_offline,
-     offline,
-     {identificationLabel, {Item::Tab_s_ident_opunit_offline, Item::Tab_s_ident_device_offline}}},
-    {Item::Tab_s_ident_opunit_offline, offline, operationUnitTab},
-    {Item::Tab_s_ident_device_offline, offline, deviceTab},
-    {Item::Tab_s_input_offline, offline, {text::input, {Item::Tab_s_input_measwindow_offline}}},
-    {Item::Tab_s_input_measwindow_offline, offline, processValueScaleTab},
-    {Item::Tab_s_output_offline,
-     offline,
-     {text::output,
-      {Item::Tab_s_output_signal_offline, Item::Tab_s_output_limits_offline, Item::Tab_s_func1_FSafe_offline}}},
-    {Item::Tab_s_output_signal_offline, offline, outputSignalTab},
-    {Item::Tab_s_output_limits_offline, offline, outputLimitsTab},
-    {Item::Tab_s_func1_FSafe_offline, offline, failSafeTab},
-    {Item::Tab_s_certificates_offline, offline, certificatesTab},
-
-    {Item::Tab_s_PA_Profil_RO_offline,
-     offline,
-     {profileLabel,
-      {Item::Tab_s_ident_RO_offline, Item::Tab_s_input_RO_offline, Item::Tab_s_output_RO_offline,
-       Item::Tab_s_certificates_RO_offline}}},
-    {Item::Tab_s_ident_RO_offline,
-     offline,
-     {identificationLabel, {Item::Tab_s_ident_opunit_RO_offline, Item::Tab_s_ident_device_RO_offline}}},
-    {Item::Tab_s_ident_opunit_RO_offline, offline, tagOnlyOperationUnitTab},
-    {Item::Tab_s_ident_device_RO_offline, offline, readOnlyPage(deviceTab)},
-    {Item::Tab_s_input_RO_offline, offline, {text::input, {Item::Tab_s_input_measwindow_RO_offline}}},
-    {Item::Tab_s_input_measwindow_RO_offline, offline, readOnlyPage(processValueScaleTab)},
-    {Item::Tab_s_output_RO_offline,
-     offline,
-     {text::output,
-      {Item::Tab_s_output_signal_RO_offline, Item::Tab_s_output_limits_RO_offline,
-       Item::Tab_s_func1_FSafe_RO_offline}}},
-    {Item::Tab_s_output_signal_RO_offline, offline, readOnlyPage(outputSignalTab)},
-    {Item::Tab_s_output_limits_RO_offline, offline, readOnlyPage(outputLimitsTab)},
-    {Item::Tab_s_func1_FSafe_RO_offline, offline, readOnlyPage(failSafeTab)},
-    {Item::Tab_s_certificates_RO_offline, offline, readOnlyPage(certificatesTab)},
+template <ProfileTree tree, ProfileTree::Menus menu = tree.menus>
+inline constexpr MenuRow profileTabs[] = {
+    {menu.root, tree.access, {profileLabel, {menu.identification, menu.input, menu.output, menu.certificates}}},
+    {menu.identification, tree.access, {identificationLabel, {menu.operationUnit, menu.device}}},
+    {menu.operationUnit, tree.access, *tree.operationUnitPage},
+    {menu.device, tree.access, tree.shown(deviceTab)},
+    {menu.input, tree.access, {text::input, {menu.processValueScale}}},
+    {menu.processValueScale, tree.access, tree.shown(processValueScaleTab)},
+    {menu.output, tree.access, {text::output, {menu.outputSignal, menu.outputLimits, menu.failSafe}}},
+    {menu.outputSignal, tree.access, tree.shown(outputSignalTab)},
+    {menu.outputLimits, tree.access, tree.shown(outputLimitsTab)},
+    {menu.failSafe, tree.access, tree.shown(failSafeTab)},
+    {menu.certificates, tree.access, tree.shown(certificatesTab)},
 };
+
+inline constexpr auto& onlineProfileTabs = profileTabs<ProfileTree{
+    .menus = {Item::Tab_s_PA_Profil_online, Item::Tab_s_ident_online, Item::Tab_s_ident_opunit_online,
+              Item::Tab_s_ident_device_online, Item::Tab_s_input_online, Item::Tab_s_input_measwindow_online,
+              Item::Tab_s_output_online, Item::Tab_s_output_signal_online, Item::Tab_s_output_limits_online,
+              Item::Tab_s_func1_FSafe_online, Item::Tab_s_certificates_online},
+    .access = online,
+    .readOnly = false,
+    .operationUnitPage = &guardedTagOnlyOperationUnitTab,
+}>;
+
+inline constexpr auto& onlineReadOnlyProfileTabs = profileTabs<ProfileTree{
+    .menus = {Item::Tab_s_PA_Profil_RO_online, Item::Tab_s_ident_RO_online, Item::Tab_s_ident_opunit_RO_online,
+              Item::Tab_s_ident_device_RO_online, Item::Tab_s_input_RO_online, Item::Tab_s_input_measwindow_RO_online,
+              Item::Tab_s_output_RO_online, Item::Tab_s_output_signal_RO_online, Item::Tab_s_output_limits_RO_online,
+              Item::Tab_s_func1_FSafe_RO_online, Item::Tab_s_certificates_RO_online},
+    .access = online,
+    .readOnly = true,
+    .operationUnitPage = &guardedTagOnlyOperationUnitTab,
+}>;
+
+inline constexpr auto& offlineProfileTabs = profileTabs<ProfileTree{
+    .menus = {Item::Tab_s_PA_Profil_offline, Item::Tab_s_ident_offline, Item::Tab_s_ident_opunit_offline,
+              Item::Tab_s_ident_device_offline, Item::Tab_s_input_offline, Item::Tab_s_input_measwindow_offline,
+              Item::Tab_s_output_offline, Item::Tab_s_output_signal_offline, Item::Tab_s_output_limits_offline,
+              Item::Tab_s_func1_FSafe_offline, Item::Tab_s_certificates_offline},
+    .access = offline,
+    .readOnly = false,
+    .operationUnitPage = &operationUnitTab,
+}>;
+
+inline constexpr auto& offlineReadOnlyProfileTabs = profileTabs<ProfileTree{
+    .menus = {Item::Tab_s_PA_Profil_RO_offline, Item::Tab_s_ident_RO_offline, Item::Tab_s_ident_opunit_RO_offline,
+              Item::Tab_s_ident_device_RO_offline, Item::Tab_s_input_RO_offline,
+              Item::Tab_s_input_measwindow_RO_offline, Item::Tab_s_output_RO_offline,
+              Item::Tab_s_output_signal_RO_offline, Item::Tab_s_output_limits_RO_offline,
+              Item::Tab_s_func1_FSafe_RO_offline, Item::Tab_s_certificates_RO_offline},
+    .access = offline,
+    .readOnly = true,
+    .operationUnitPage = &tagOnlyOperationUnitTab,
+}>;
 
 // The device's own tabs follow the offline ones, but guard the tag as the online ones do.
-inline constexpr MenuRow deviceProfileTabs[] = {
-    {Item::Tab_s_PA_Profil,
-     offline,
-     {profileLabel, {Item::Tab_s_ident, Item::Tab_s_input, Item::Tab_s_output, Item::Tab_s_certificates}}},
-    {Item::Tab_s_ident, offline, {identificationLabel, {Item::Tab_s_ident_opunit, Item::Tab_s_ident_device}}},
-    {Item::Tab_s_ident_opunit, offline, guardedOperationUnitTab},
-    {Item::Tab_s_ident_device, offline, deviceTab},
-    {Item::Tab_s_input, offline, {text::input, {Item::Tab_s_input_measwindow}}},
-    {Item::Tab_s_input_measwindow, offline, processValueScaleTab},
-    {Item::Tab_s_output,
-     offline,
-     {text::output, {Item::Tab_s_output_signal, Item::Tab_s_output_limits, Item::Tab_s_func1_FSafe}}},
-    {Item::Tab_s_output_signal, offline, outputSignalTab},
-    {Item::Tab_s_output_limits, offline, outputLimitsTab},
-    {Item::Tab_s_func1_FSafe, offline, failSafeTab},
-    {Item::Tab_s_certificates, offline, certificatesTab},
 
-    {Item::Tab_s_PA_Profil_RO,
-     offline,
-     {profileLabel, {Item::Tab_s_ident_RO, Item::Tab_s_input_RO, Item::Tab_s_output_RO, Item::Tab_s_certificates_RO}}},
-    {Item::Tab_s_ident_RO, offline, {identificationLabel, {Item::Tab_s_ident_opunit_RO, Item::Tab_s_ident_device_RO}}},
-    {Item::Tab_s_ident_opunit_RO, offline, guardedTagOnlyOperationUnitTab},
-    {Item::Tab_s_ident_device_RO, offline, readOnlyPage(deviceTab)},
-    {Item::Tab_s_input_RO, offline, {text::input, {Item::Tab_s_input_measwindow_RO}}},
-    {Item::Tab_s_input_measwindow_RO, offline, readOnlyPage(processValueScaleTab)},
-    {Item::Tab_s_output_RO,
-     offline,
-     {text::output, {Item::Tab_s_output_signal_RO, Item::Tab_s_output_limits_RO, Item::Tab_s_func1_FSafe_RO}}},
-    {Item::Tab_s_output_signal_RO, offline, readOnlyPage(outputSignalTab)},
-    {Item::Tab_s_output_limits_RO, offline, readOnlyPage(outputLimitsTab)},
-    {Item::Tab_s_func1_FSafe_RO, offline, readOnlyPage(failSafeTab)},
-    {Item::Tab_s_certificates_RO, offline, readOnlyPage(certificatesTab)},
-};
+inline constexpr auto& deviceProfileTabs = profileTabs<ProfileTree{
+    .menus = {Item::Tab_s_PA_Profil, Item::Tab_s_ident, Item::Tab_s_ident_opunit, Item::Tab_s_ident_device,
+              Item::Tab_s_input, Item::Tab_s_input_measwindow, Item::Tab_s_output, Item::Tab_s_output_signal,
+              Item::Tab_s_output_limits, Item::Tab_s_func1_FSafe, Item::Tab_s_certificates},
+    .access = offline,
+    .readOnly = false,
+    .operationUnitPage = &guardedOperationUnitTab,
+}>;
+
+inline constexpr auto& deviceReadOnlyProfileTabs = profileTabs<ProfileTree{
+    .menus = {Item::Tab_s_PA_Profil_RO, Item::Tab_s_ident_RO, Item::Tab_s_ident_opunit_RO, Item::Tab_s_ident_device_RO,
+              Item::Tab_s_input_RO, Item::Tab_s_input_measwindow_RO, Item::Tab_s_output_RO,
+              Item::Tab_s_output_signal_RO, Item::Tab_s_output_limits_RO, Item::Tab_s_func1_FSafe_RO,
+              Item::Tab_s_certificates_RO},
+    .access = offline,
+    .readOnly = true,
+    .operationUnitPage = &guardedTagOnlyOperationUnitTab,
+}>;
 
 }  // namespace kvr::menus

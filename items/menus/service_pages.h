@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "items/menus/shared_entries.h"
 
 // The eleven service pages. Each stands in the online tree, in the offline tree and in the service wizard.
@@ -134,101 +136,75 @@ inline constexpr Page debugPage = {
     },
 };
 
-/// In the order in which every service tree shows them.
+/// Every page that a service tree shows.
 inline constexpr const Page* servicePages[] = {
-    &infoPage,       &distancePage, &envelopePage,     &mappingPage, &edgePage,  &firstEchoPage,
-    &tankBottomPage, &modulePage,   &antennaTablePage, &systemPage,  &debugPage,
+    &infoPage,      &distancePage,   &envelopePage, &mappingPage,      &edgePage,
+    &firstEchoPage, &tankBottomPage, &modulePage,   &antennaTablePage, &offlineAntennaTablePage,
+    &systemPage,    &debugPage,
 };
 
 inline constexpr char serviceLabel[] = "Service";
 
-inline constexpr Page serviceOffline = {
-    serviceLabel,
-    {
-        Item::pardService0,
-        Item::pardService1,
-        Item::pardService2,
-        Item::pardService3,
-        Item::pardService4,
-        Item::pardService5,
-        Item::pardService6,
-        Item::pardService7,
-        Item::pardService8,
-        Item::pardService12,
-        Item::pardService15,
-    },
+/// The root and the eleven pages of one service tree, and what sets the tree apart.
+struct ServiceTree {
+    Item root;
+    std::array<Item, 11> pages;
+    const char* label;
+    Access access;
+    const Page* antennaTable;
 };
 
-inline constexpr MenuRow serviceMenus[] = {
-    {Item::var_service_online,
-     online,
-     {serviceLabel,
-      {
-          Item::page_Service_1_11_online,
-          Item::page_Service_2_11_online,
-          Item::page_Service_3_11_online,
-          Item::page_Service_4_11_online,
-          Item::page_Service_5_11_online,
-          Item::page_Service_6_11_online,
-          Item::page_Service_7_11_online,
-          Item::page_Service_8_11_online,
-          Item::page_Service_9_11_online,
-          Item::page_Service_10_11_online,
-          Item::page_Service_11_11_online,
-      }}},
-    {Item::page_Service_1_11_online, online, infoPage},
-    {Item::page_Service_2_11_online, online, distancePage},
-    {Item::page_Service_3_11_online, online, envelopePage},
-    {Item::page_Service_4_11_online, online, mappingPage},
-    {Item::page_Service_5_11_online, online, edgePage},
-    {Item::page_Service_6_11_online, online, firstEchoPage},
-    {Item::page_Service_7_11_online, online, tankBottomPage},
-    {Item::page_Service_8_11_online, online, modulePage},
-    {Item::page_Service_9_11_online, online, antennaTablePage},
-    {Item::page_Service_10_11_online, online, systemPage},
-    {Item::page_Service_11_11_online, online, debugPage},
-
-    {Item::var_service_offline, offline, serviceOffline},
-    {Item::var_service, offline, serviceOffline},
-    {Item::pardService0, offline, infoPage},
-    {Item::pardService1, offline, distancePage},
-    {Item::pardService2, offline, envelopePage},
-    {Item::pardService3, offline, mappingPage},
-    {Item::pardService4, offline, edgePage},
-    {Item::pardService5, offline, firstEchoPage},
-    {Item::pardService6, offline, tankBottomPage},
-    {Item::pardService7, offline, modulePage},
-    {Item::pardService8, offline, offlineAntennaTablePage},
-    {Item::pardService12, offline, systemPage},
-    {Item::pardService15, offline, debugPage},
-
-    {Item::OnlineDialog_Adjust_Service,
-     online,
-     {noLabel,
-      {
-          Item::page_Service_1_11,
-          Item::page_Service_2_11,
-          Item::page_Service_3_11,
-          Item::page_Service_4_11,
-          Item::page_Service_5_11,
-          Item::page_Service_6_11,
-          Item::page_Service_7_11,
-          Item::page_Service_8_11,
-          Item::page_Service_9_11,
-          Item::page_Service_10_11,
-          Item::page_Service_11_11,
-      }}},
-    {Item::page_Service_1_11, online, infoPage},
-    {Item::page_Service_2_11, online, distancePage},
-    {Item::page_Service_3_11, online, envelopePage},
-    {Item::page_Service_4_11, online, mappingPage},
-    {Item::page_Service_5_11, online, edgePage},
-    {Item::page_Service_6_11, online, firstEchoPage},
-    {Item::page_Service_7_11, online, tankBottomPage},
-    {Item::page_Service_8_11, online, modulePage},
-    {Item::page_Service_9_11, online, antennaTablePage},
-    {Item::page_Service_10_11, online, systemPage},
-    {Item::page_Service_11_11, online, debugPage},
+template <ServiceTree tree, std::array<Item, 11> page = tree.pages>
+inline constexpr MenuRow serviceTree[] = {
+    {tree.root,
+     tree.access,
+     {tree.label,
+      {page[0], page[1], page[2], page[3], page[4], page[5], page[6], page[7], page[8], page[9], page[10]}}},
+    {page[0], tree.access, infoPage},
+    {page[1], tree.access, distancePage},
+    {page[2], tree.access, envelopePage},
+    {page[3], tree.access, mappingPage},
+    {page[4], tree.access, edgePage},
+    {page[5], tree.access, firstEchoPage},
+    {page[6], tree.access, tankBottomPage},
+    {page[7], tree.access, modulePage},
+    {page[8], tree.access, *tree.antennaTable},
+    {page[9], tree.access, systemPage},
+    {page[10], tree.access, debugPage},
 };
+
+inline constexpr auto& onlineServiceMenus = serviceTree<ServiceTree{
+    .root = Item::var_service_online,
+    .pages = {Item::page_Service_1_11_online, Item::page_Service_2_11_online, Item::page_Service_3_11_online,
+              Item::page_Service_4_11_online, Item::page_Service_5_11_online, Item::page_Service_6_11_online,
+              Item::page_Service_7_11_online, Item::page_Service_8_11_online, Item::page_Service_9_11_online,
+              Item::page_Service_10_11_online, Item::page_Service_11_11_online},
+    .label = serviceLabel,
+    .access = online,
+    .antennaTable = &antennaTablePage,
+}>;
+
+inline constexpr auto& offlineServiceMenus = serviceTree<ServiceTree{
+    .root = Item::var_service_offline,
+    .pages = {Item::pardService0, Item::pardService1, Item::pardService2, Item::pardService3, Item::pardService4,
+              Item::pardService5, Item::pardService6, Item::pardService7, Item::pardService8, Item::pardService12,
+              Item::pardService15},
+    .label = serviceLabel,
+    .access = offline,
+    .antennaTable = &offlineAntennaTablePage,
+}>;
+
+/// The device's own service menu shows the offline tree.
+inline constexpr MenuRow deviceServiceMenu[] = {{Item::var_service, offline, offlineServiceMenus[0].page}};
+
+inline constexpr auto& serviceWizardMenus = serviceTree<ServiceTree{
+    .root = Item::OnlineDialog_Adjust_Service,
+    .pages = {Item::page_Service_1_11, Item::page_Service_2_11, Item::page_Service_3_11, Item::page_Service_4_11,
+              Item::page_Service_5_11, Item::page_Service_6_11, Item::page_Service_7_11, Item::page_Service_8_11,
+              Item::page_Service_9_11, Item::page_Service_10_11, Item::page_Service_11_11},
+    .label = noLabel,
+    .access = online,
+    .antennaTable = &antennaTablePage,
+}>;
 
 }  // namespace kvr::menus
