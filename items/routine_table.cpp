@@ -4,9 +4,10 @@
 #include "items/commands/routines.h"
 #include "items/common/table_points.h"
 #include "items/common/variable.h"
-#include "items/linearisation/routines.h"
+#include "items/linearisation_table/routines.h"
 #include "items/menus/routines.h"
 #include "items/methods/routines.h"
+#include "items/structure/routines.h"
 
 namespace kvr {
 namespace {

@@ -6,7 +6,7 @@
 #include "calculator/row_index.h"
 #include "items/common/member_names.h"
 #include "items/common/texts.h"
-#include "items/linearisation/routines.h"
+#include "items/structure/routines.h"
 
 namespace kvr {
 namespace {

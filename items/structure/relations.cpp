@@ -5,7 +5,7 @@
 
 #include "calculator/row_index.h"
 #include "items/common/short_lengths.h"
-#include "items/linearisation/routines.h"
+#include "items/structure/routines.h"
 
 namespace kvr {
 namespace {

@@ -6,7 +6,7 @@
 #include "calculator/row_index.h"
 #include "items/common/rules.h"
 #include "items/common/table_points.h"
-#include "items/linearisation/routines.h"
+#include "items/linearisation_table/routines.h"
 
 namespace kvr {
 namespace {

@@ -1,7 +1,7 @@
 // The device's three blocks. Most commands are addressed relative to one of them.
 
 #include "calculator/row_index.h"
-#include "items/linearisation/routines.h"
+#include "items/structure/routines.h"
 
 namespace kvr {
 namespace {
