@@ -69,27 +69,6 @@ std::vector<Transfer> transfers() {
     };
 }
 
-/// The lengths in millimetres or inches: those that the host rereads when the unit changes.
-const Names shortLengths = {"parZeroDistance",
-                            "parPositionOfReferencePulse",
-                            "parInactiveLength",
-                            "parTotalLength",
-                            "parMaxDeltaPlausibilityFunction",
-                            "parUpperAreaPlausibilityFunction",
-                            "parUnfilteredDistance",
-                            "parHystereseWidth",
-                            "parUnfilteredDistanceRaw",
-                            "parFilterBreite",
-                            "parMappingWidth",
-                            "parFACWidth",
-                            "parFefDistanceNear",
-                            "parFefDistanceFar",
-                            "parMinLevelBottomDetection",
-                            "parTubeDiameter",
-                            "parEchoLostRampUp",
-                            "parEchoLostRampDown",
-                            "parLevelSpeed"};
-
 class Methods : public ModuleTest {
 protected:
     Methods() { set({{"parLevelUllageMode", 0}}); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "tests/support/module_test.h"
@@ -238,30 +239,13 @@ TEST_F(Transducer, TheMappingRangeIsEnteredOnlyInManualMode) {
 }
 
 TEST_F(Transducer, ShortLengthsAreInMillimetresOrInches) {
-    const Names lengths = {"parTubeDiameter",
-                           "parUnfilteredDistance",
-                           "parHystereseWidth",
-                           "parUnfilteredDistanceRaw",
-                           "parFilterBreite",
-                           "parMappingWidth",
-                           "parFACWidth",
-                           "parFefDistanceNear",
-                           "parFefDistanceFar",
-                           "parMinLevelBottomDetection",
-                           "parZeroDistance",
-                           "parInactiveLength",
-                           "parTotalLength",
-                           "parPositionOfReferencePulse",
-                           "parMaxDeltaPlausibilityFunction",
-                           "parUpperAreaPlausibilityFunction"};
+    const std::set<std::string> speeds = {"parEchoLostRampUp", "parEchoLostRampDown", "parLevelSpeed"};
     for (const int unit : everyDistanceUnit) {
         set({{"parDistanceUnit", unit}});
         const std::string text = unit == foot || unit == inch ? "in" : "mm";
-        for (const std::string& item : lengths) {
-            EXPECT_TRUE(has(show(item), {{"unit", text}})) << unit;
-        }
-        for (const char* item : {"parEchoLostRampUp", "parEchoLostRampDown", "parLevelSpeed"}) {
-            EXPECT_TRUE(has(show(item), {{"unit", text + "/s"}})) << unit;
+        for (const std::string& item : shortLengths) {
+            EXPECT_TRUE(has(show(item), {{"unit", speeds.contains(item) ? text + "/s" : text}}))
+                << item << ", " << unit;
         }
     }
 }

@@ -58,6 +58,28 @@ struct Comparison {
 
 Comparison compare(int value, const std::vector<int>& codes);
 
+/// The lengths in millimetres or inches, the last three per second: those that the host rereads when the unit
+/// changes.
+inline const Names shortLengths = {"parZeroDistance",
+                                   "parPositionOfReferencePulse",
+                                   "parInactiveLength",
+                                   "parTotalLength",
+                                   "parMaxDeltaPlausibilityFunction",
+                                   "parUpperAreaPlausibilityFunction",
+                                   "parUnfilteredDistance",
+                                   "parHystereseWidth",
+                                   "parUnfilteredDistanceRaw",
+                                   "parFilterBreite",
+                                   "parMappingWidth",
+                                   "parFACWidth",
+                                   "parFefDistanceNear",
+                                   "parFefDistanceFar",
+                                   "parMinLevelBottomDetection",
+                                   "parTubeDiameter",
+                                   "parEchoLostRampUp",
+                                   "parEchoLostRampDown",
+                                   "parLevelSpeed"};
+
 /// The first ID beyond the catalogue.
 inline constexpr long unknownId = itemTableSize;
 
