@@ -160,6 +160,7 @@ constexpr Item firstNeverAsked(const auto& rows) {
 static_assert(isNoItem<conditionalItems.firstRepeated()>(), "no item has two validity rows");
 static_assert(isNoItem<firstNeverAsked(byConfiguration)>(), "only variables, methods and menus have a validity");
 static_assert(isNoItem<firstNeverAsked(byAccessCode)>(), "only variables, methods and menus have a validity");
+static_assert(isNoItem<firstNeverAsked(byServiceView)>(), "only variables, methods and menus have a validity");
 
 }  // namespace
 
