@@ -1,25 +1,14 @@
-// What runs when the module is loaded. It is all in one file, because only there is the order of construction fixed.
+// What runs when the module is loaded: the application object, which finds the module's path. It is in one file with
+// the paths, because only there are they sure to be constructed first. The texts of texts.h are constants.
 
-#include <string>
+#include <new>
+#include <utility>
 
-#include "items/common/identity.h"
 #include "module/module_path.h"
 #include "module/texts.h"
-#include "module/version.h"
 
 namespace kvr {
 
-const CStrPP vendorName = identity::manufacturerName;
-const CStrPP deviceName = identity::deviceName;
-const CStrPP deviceClass = "Level (Radar)";
-const CStrPP helpFileName = KVR_MODULE_NAME ".html";
-const CStrPP versionLabel = "Version:";
-const CStrPP moduleVersion = KVR_VERSION;
-const CStrPP secondaryVersion = "1.0.1";
-const CStrPP technicalDescription = (std::to_string(protocolId) + ":" + std::to_string(identity::manufacturerCode) +
-                                     ";" + std::to_string(identity::identNumber) + ",1,1")
-                                        .c_str();
-const CStrPP buildDate = "Wed May 11 21:16:37 2016";
 CStrPP moduleBasePath;
 CStrPP modulePath;
 
@@ -30,10 +19,17 @@ public:
     CModuleApp() { InitInstance(); }
 
 private:
-    /// Never fails the load: a module that doesn't know its path can still describe the device.
-    static void InitInstance() {
-        modulePath = findModulePath(fileSystem());
-        moduleBasePath = withoutExtension(modulePath);
+    /// Never fails the load: a module that doesn't know its path can still describe the device. An exception here
+    /// would leave a constructor that the system's loader runs, and end the host's process.
+    static void InitInstance() noexcept {
+        try {
+            CStrPP path = findModulePath(fileSystem());
+            CStrPP basePath = withoutExtension(path);
+            modulePath = std::move(path);
+            moduleBasePath = std::move(basePath);
+        } catch (const std::bad_alloc&) {
+            // Both stay empty, as when the system gives no path: registering then fails, and the rest works.
+        }
     }
 };
 
