@@ -10,12 +10,12 @@ double ByDistanceUnit::operator()(Call& call) const {
         {{unit::metre, metre}, {unit::foot, foot}, {unit::inch, inch}, {unit::millimetre, millimetre}}, otherwise);
 }
 
-bool usesInches(Call& call) {
+bool distanceInFeetOrInches(Call& call) {
     const CDDCommonVariant* code = call.currentValue(Item::parDistanceUnit);
     return code != nullptr && unit::isImperial(*code);
 }
 
-const char* millimetresOrInches(Call& call) { return usesInches(call) ? "in" : "mm"; }
+const char* millimetresOrInches(Call& call) { return distanceInFeetOrInches(call) ? "in" : "mm"; }
 
 std::optional<CDDCommonVariant> maxMeasuringDistance(Call& call) {
     const CDDCommonVariant* distance = call.currentValue(Item::parAbsMaxMessDist);

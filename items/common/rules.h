@@ -50,7 +50,7 @@ constexpr ByDistanceUnit inMillimetresOrInches(double millimetres, double inches
 }
 
 /// Whether `parDistanceUnit` is feet or inches.
-bool usesInches(Call& call);
+bool distanceInFeetOrInches(Call& call);
 
 /// The unit of short lengths: they are never shown in metres or feet.
 const char* millimetresOrInches(Call& call);

@@ -4,7 +4,7 @@
 
 namespace kvr {
 
-const char* millimetresOrInchesPerSecond(Call& call) { return usesInches(call) ? "in/s" : "mm/s"; }
+const char* millimetresOrInchesPerSecond(Call& call) { return distanceInFeetOrInches(call) ? "in/s" : "mm/s"; }
 
 Variable& amplitude(Variable& v, const char* label, const char* format) {
     return v.label(label).classes(ddVarClassDynamic).readOnly().unit("dB").integer(1).formats(format);
