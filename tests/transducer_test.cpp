@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -238,15 +240,27 @@ TEST_F(Transducer, TheMappingRangeIsEnteredOnlyInManualMode) {
               reads({{"parAbsMaxMessDist", 1}}));
 }
 
-TEST_F(Transducer, ShortLengthsAreInMillimetresOrInches) {
+// Every variable, not only those of the list: the conversion is tested on the list, so a length shown in millimetres or
+// inches that it lacks would go unconverted without a word.
+TEST_F(Transducer, ExactlyTheShortLengthsAreInMillimetresOrInches) {
     const std::set<std::string> speeds = {"parEchoLostRampUp", "parEchoLostRampDown", "parLevelSpeed"};
+    const std::set<std::string> shortUnits = {"mm", "in", "mm/s", "in/s"};
     for (const int unit : everyDistanceUnit) {
         set({{"parDistanceUnit", unit}});
         const std::string text = unit == foot || unit == inch ? "in" : "mm";
+        std::map<std::string, std::string> expected;
         for (const std::string& item : shortLengths) {
-            EXPECT_TRUE(has(show(item), {{"unit", speeds.contains(item) ? text + "/s" : text}}))
-                << item << ", " << unit;
+            expected[item] = speeds.contains(item) ? text + "/s" : text;
         }
+        std::map<std::string, std::string> shown;
+        for (const std::string& item : namesOf(ddKindVariable)) {
+            if (const std::string shownUnit = show(item).value("unit", ""); shortUnits.contains(shownUnit)) {
+                shown[item] = shownUnit;
+            }
+        }
+        std::vector<std::pair<std::string, std::string>> amiss;
+        std::ranges::set_symmetric_difference(shown, expected, std::back_inserter(amiss));
+        EXPECT_THAT(amiss, ::testing::IsEmpty()) << "distance unit " << unit;
     }
 }
 

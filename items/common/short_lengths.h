@@ -4,7 +4,8 @@
 
 namespace kvr {
 
-/// The lengths and speeds that are given in millimetres or inches, whichever system `parDistanceUnit` belongs to.
+/// The lengths and speeds that are given in millimetres or inches, whichever system `parDistanceUnit` belongs to. Only
+/// what stands here is converted and reread when that unit changes.
 inline constexpr VariableItem shortLengths[] = {
     Item::parZeroDistance,
     Item::parPositionOfReferencePulse,

@@ -58,8 +58,8 @@ struct Comparison {
 
 Comparison compare(int value, const std::vector<int>& codes);
 
-/// The lengths in millimetres or inches, the last three per second: those that the host rereads when the unit
-/// changes.
+/// Every variable shown in millimetres or inches, the last three per second: those that are converted and reread when
+/// the distance unit changes.
 inline const Names shortLengths = {"parZeroDistance",
                                    "parPositionOfReferencePulse",
                                    "parInactiveLength",
