@@ -21,6 +21,15 @@ Variable& decibelSetting(Variable& v, const char* label) {
         .maximum(255);
 }
 
+Variable& lengthSetting(Variable& v, const char* label, TextRule unit) {
+    return v.label(label)
+        .classes(ddVarClassContained)
+        .writableIf(hasServiceAccess)
+        .unit(unit)
+        .floatingPoint(Ranged)
+        .formats("9.3f");
+}
+
 void envelopeWidth(Variable& v, const char* label, WidthLimits limits) {
     v.label(label)
         .classes(ddVarClassContained)

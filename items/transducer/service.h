@@ -17,6 +17,9 @@ Variable& amplitude(Variable& v, const char* label, const char* format);
 /// A setting of 0 to 255 dB.
 Variable& decibelSetting(Variable& v, const char* label);
 
+/// A length or a speed in millimetres or inches, with three decimals; its bounds and default follow.
+Variable& lengthSetting(Variable& v, const char* label, TextRule unit);
+
 struct WidthLimits {
     int defaultValue;
     int maximum;

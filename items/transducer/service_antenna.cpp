@@ -11,12 +11,7 @@ namespace {
 void referencePulseAmplitude(Variable& v) { amplitude(v, "ampl. ref. pulse", "4.1i"); }
 
 void antennaLength(Variable& v, const char* label) {
-    v.label(label)
-        .classes(ddVarClassContained)
-        .writableIf(hasServiceAccess)
-        .unit(millimetresOrInches)
-        .floatingPoint(Ranged)
-        .formats("9.3f")
+    lengthSetting(v, label, millimetresOrInches)
         .minimum(inMillimetresOrInches(-fiveMetres.millimetre, -fiveMetres.inch))
         .maximum(fiveMetres)
         .defaultValue(0.0);

@@ -11,15 +11,7 @@ namespace {
 
 /// The maximum is the number of the measuring distance, not converted into this unit.
 void firstEchoDistance(Variable& v, const char* label) {
-    v.label(label)
-        .classes(ddVarClassContained)
-        .writableIf(hasServiceAccess)
-        .unit(millimetresOrInches)
-        .floatingPoint(Ranged)
-        .formats("9.3f")
-        .minimum(0.0)
-        .maximum(maxMeasuringDistance)
-        .defaultValue(0.0);
+    lengthSetting(v, label, millimetresOrInches).minimum(0.0).maximum(maxMeasuringDistance).defaultValue(0.0);
 }
 
 }  // namespace
@@ -71,14 +63,7 @@ void calculate_parAmplLevelBottomDetection(Variable& v) { decibelSetting(v, "min
 
 /// The device's label says "max.", although the name says Min.
 void calculate_parMinLevelBottomDetection(Variable& v) {
-    v.label("max. level TBD")
-        .classes(ddVarClassContained)
-        .writableIf(hasServiceAccess)
-        .unit(millimetresOrInches)
-        .floatingPoint(Ranged)
-        .formats("9.3f")
-        .minimum(0.0)
-        .defaultValue(500.0);
+    lengthSetting(v, "max. level TBD", millimetresOrInches).minimum(0.0).defaultValue(500.0);
 }
 
 void calculate_parLevelSpeed(Variable& v) {

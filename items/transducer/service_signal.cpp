@@ -10,15 +10,7 @@ namespace {
 
 /// The maximum is the number of the measuring distance, not converted into a speed.
 void speedLimit(Variable& v, const char* label) {
-    v.label(label)
-        .classes(ddVarClassContained)
-        .writableIf(hasServiceAccess)
-        .unit(millimetresOrInchesPerSecond)
-        .floatingPoint(Ranged)
-        .formats("9.3f")
-        .minimum(0.0)
-        .maximum(maxMeasuringDistance)
-        .defaultValue(0.0);
+    lengthSetting(v, label, millimetresOrInchesPerSecond).minimum(0.0).maximum(maxMeasuringDistance).defaultValue(0.0);
 }
 
 }  // namespace

@@ -13,14 +13,7 @@ namespace {
 bool hasDebugAccess(Call& call) { return call.is(Item::parOperationCode, accessCode::debug); }
 
 Variable& plausibilityLength(Variable& v, const char* label) {
-    return v.label(label)
-        .classes(ddVarClassContained)
-        .writableIf(hasServiceAccess)
-        .unit(millimetresOrInches)
-        .floatingPoint(Ranged)
-        .formats("9.3f")
-        .minimum(0.0)
-        .maximum(fiveMetres);
+    return lengthSetting(v, label, millimetresOrInches).minimum(0.0).maximum(fiveMetres);
 }
 
 void reportedNumber(Variable& v, const char* label, int size) {
