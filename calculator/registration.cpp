@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "calculator/calculator.h"
-#include "library/block.h"
-#include "library/collection.h"
-#include "library/command.h"
-#include "library/menu.h"
-#include "library/method.h"
-#include "library/relation.h"
-#include "library/variable.h"
+#include "calculator/object_class.h"
 
 namespace kvr {
 namespace {
@@ -38,6 +33,11 @@ constexpr auto registrationOrder = [] {
 }();
 
 static_assert(registrationOrder.back() != Item{}, "every item is of a kind that is registered");
+static_assert(std::ranges::all_of(catalogue,
+                                  [](const CatalogueEntry& entry) {
+                                      return withObjectClass(entry.kind, [](auto) { return true; });
+                                  }),
+              "every item is of a kind that has a class");
 
 std::unique_ptr<CDDObject> makeVariable(const CatalogueEntry& entry, const CDDDefinition& definition) {
     auto variable = std::make_unique<CDDVariable>(definition);
@@ -49,26 +49,15 @@ std::unique_ptr<CDDObject> makeVariable(const CatalogueEntry& entry, const CDDDe
 }
 
 std::unique_ptr<CDDObject> makeObject(const CatalogueEntry& entry, const CDDDefinition& definition) {
-    switch (entry.kind) {
-    case ddKindBlock:
-        return std::make_unique<CDDBlock>(definition, ddBlockKind0);
-    case ddKindItemArray:
-        return std::make_unique<CDDItemArray>(definition);
-    case ddKindCommand:
-        return std::make_unique<CDDCommand>(definition);
-    case ddKindMenu:
-        return std::make_unique<CDDMenu>(definition);
-    case ddKindMethod:
-        return std::make_unique<CDDMethod>(definition);
-    case ddKindCollection:
-        return std::make_unique<CDDCollection>(definition);
-    case ddKindRefresh:
-        return std::make_unique<CDDRefresh>(definition);
-    case ddKindUnit:
-        return std::make_unique<CDDUnit>(definition);
-    default:
-        return makeVariable(entry, definition);
-    }
+    return withObjectClass(entry.kind, [&]<class Object>(std::type_identity<Object>) -> std::unique_ptr<CDDObject> {
+        if constexpr (std::is_same_v<Object, CDDVariable>) {
+            return makeVariable(entry, definition);
+        } else if constexpr (std::is_same_v<Object, CDDBlock>) {
+            return std::make_unique<CDDBlock>(definition, ddBlockKind0);
+        } else {
+            return std::make_unique<Object>(definition);
+        }
+    });
 }
 
 }  // namespace

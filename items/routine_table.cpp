@@ -1,6 +1,10 @@
 // Which routine calculates which item.
 
+#include <tuple>
+#include <type_traits>
+
 #include "calculator/calculator.h"
+#include "calculator/object_class.h"
 #include "items/commands/routines.h"
 #include "items/common/table_points.h"
 #include "items/common/variable.h"
@@ -18,33 +22,24 @@ void variableRoutine(Call& call, CDDObject& object) {
     describe(variable);
 }
 
-template <class Object, void (&fill)(Call&, Object&)>
+/// The routines that fill an object from its row: one for each class but the variables'.
+constexpr std::tuple rowRoutines{&calculateBlock,  &calculateItemArray,  &calculateCommand, &calculateMenu,
+                                 &calculateMethod, &calculateCollection, &calculateRefresh, &calculateUnit};
+
+template <class Object>
 void rowRoutine(Call& call, CDDObject& object) {
-    fill(call, static_cast<Object&>(object));
+    std::get<void (*)(Call&, Object&)>(rowRoutines)(call, static_cast<Object&>(object));
 }
 
-/// Every kind but the variables is described by rows, and has one routine that fills an object from its row.
+/// Every kind but the variables is described by rows, and the routine that fills its class serves all its items.
 constexpr AttributeRoutine routineOfKind(enumDDObjectKind kind) {
-    switch (kind) {
-    case ddKindBlock:
-        return rowRoutine<CDDBlock, calculateBlock>;
-    case ddKindItemArray:
-        return rowRoutine<CDDItemArray, calculateItemArray>;
-    case ddKindCommand:
-        return rowRoutine<CDDCommand, calculateCommand>;
-    case ddKindMenu:
-        return rowRoutine<CDDMenu, calculateMenu>;
-    case ddKindMethod:
-        return rowRoutine<CDDMethod, calculateMethod>;
-    case ddKindCollection:
-        return rowRoutine<CDDCollection, calculateCollection>;
-    case ddKindRefresh:
-        return rowRoutine<CDDRefresh, calculateRefresh>;
-    case ddKindUnit:
-        return rowRoutine<CDDUnit, calculateUnit>;
-    default:
-        return nullptr;
-    }
+    return withObjectClass(kind, []<class Object>(std::type_identity<Object>) -> AttributeRoutine {
+        if constexpr (std::is_same_v<Object, CDDVariable>) {
+            return nullptr;  // each variable has a routine of its own
+        } else {
+            return rowRoutine<Object>;
+        }
+    });
 }
 
 }  // namespace
