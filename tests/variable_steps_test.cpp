@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "library/variable.h"
@@ -59,24 +60,25 @@ TEST_F(VariableSteps, MakeTheirCallsInOrder) {
     }
 }
 
-// The block variables fall into two families by ID: those that set their handling after their type and its values,
-// and those that set it right after their label, help and classes.
+// The block variables fall into two families by their names: the transducer block's `trans1_…` variables, the
+// hysteresis and the upper range values set their handling right after their label, help and classes; the
+// analog-input block's other `func1_AI_…` variables set it after their type and its values.
 TEST_F(VariableSteps, KeepTheOrderOfTheirFamily) {
-    const auto setsHandlingLast = [](long id) { return id >= 51 && id <= 162; };
-    const auto setsHandlingFirst = [](long id) {
-        return id == 46 || id == 47 || (id >= 677 && id <= 707) || (id >= 723 && id <= 725);
-    };
+    const std::set<std::string> analogInputsHandlingFirst = {"func1_AI_alarm_hys", "func1_AI_pv_upper_range_value",
+                                                             "func1_AI_out_upper_range_value"};
     int handlingLast = 0;
     int handlingFirst = 0;
     for (const std::string& name : namesOf(ddKindVariable)) {
-        const long variableId = id(name);
-        if (!setsHandlingLast(variableId) && !setsHandlingFirst(variableId)) {
+        const bool setsHandlingFirst = name.starts_with("trans1_") || analogInputsHandlingFirst.contains(name);
+        const bool setsHandlingLast = !setsHandlingFirst && name.starts_with("func1_AI_");
+        if (!setsHandlingLast && !setsHandlingFirst) {
             continue;
         }
+        const long variableId = id(name);
         RecordingVariable variable(*host.registered(variableId).getcDefinition());
         CalculationContext context;
         host.calculator().calculateAttributes01(&context, &variable);
-        if (setsHandlingLast(variableId)) {
+        if (setsHandlingLast) {
             ++handlingLast;
             // Of each item its own place: a constant unit and post-edit actions.
             Json after = standin::attributeReport(variable);
