@@ -67,6 +67,8 @@ private:
     bool calculateValidity(CalculationContext* context, const CDDObject* object, enumDDObjectKind kind,
                            const char* complaint);
     void registerItem(const CatalogueEntry& entry);
+    /// Called last by `init`, and empty on purpose: the place for what must be done once there are a host and the
+    /// routines. This device needs nothing there.
     void onInit() {}
 
     // In items/routine_table.cpp.

@@ -26,6 +26,8 @@ void CAttributeCalculation::registerTransactionVariables() {
         if (IItemRegistry* registry = itemRegistry()) {
             registry->putRequestVariables(&transaction, request.get());
         }
+        // Fetched again, as before every call to the registry. The host sees each fetch: one for both calls would
+        // change what it sees.
         if (IItemRegistry* registry = itemRegistry()) {
             registry->putReplyVariables(&transaction, reply.get());
         }
