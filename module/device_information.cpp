@@ -27,7 +27,7 @@ constexpr NumberedName standardMenus[] = {
     {standardMenu::simulation, entryOf(Item::DTM_Simulation_menu).name},
     {standardMenu::diagnosis, entryOf(Item::DTM_Diagnosis_menu).name},
     {standardMenu::trend, entryOf(Item::DTM_Trend_menu).name},
-    {standardMenu::trendToo, entryOf(Item::DTM_Trend_menu).name},
+    {standardMenu::unknownRole10007, entryOf(Item::DTM_Trend_menu).name},
     {standardMenu::communication, communicationMenu},
     {standardMenu::reset, entryOf(Item::DTM_reset).name},
     {standardMenu::writeLocking, entryOf(Item::DTM_write_locking).name},

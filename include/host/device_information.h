@@ -15,8 +15,8 @@ inline constexpr int trend = 14;
 inline constexpr int communication = 15;
 inline constexpr int reset = 10003;
 inline constexpr int writeLocking = 10004;
-/// Asks for the same menu as `trend`.
-inline constexpr int trendToo = 10007;
+/// A number whose role is not known. The module answers it with the trend menu, as it answers `trend`.
+inline constexpr int unknownRole10007 = 10007;
 }  // namespace standardMenu
 
 /// The roles by which the host asks `getRoleItemName` for an item.
