@@ -26,7 +26,7 @@ void limit(Variable& v, double defaultValue) {
 }  // namespace
 
 void calculate_func1_AI_hi_hi_lim(Variable& v) {
-    v.label(text::upperAlarmLimit)
+    v.label(text::upperAlarmLimitLabel)
         .help("The setting for the upper alarm limit in engineering units  "
               "|de|Ausgangswert, ab dem ein oberer Alarm erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  "
@@ -36,7 +36,7 @@ void calculate_func1_AI_hi_hi_lim(Variable& v) {
 }
 
 void calculate_func1_AI_hi_lim(Variable& v) {
-    v.label(text::upperWarningLimit)
+    v.label(text::upperWarningLimitLabel)
         .help("The setting for the upper warning limit in engineering units  "
               "|de|Ausgangswert, ab dem eine obere Warnung erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle un avertissement supérieur   est généré.  "
@@ -46,7 +46,7 @@ void calculate_func1_AI_hi_lim(Variable& v) {
 }
 
 void calculate_func1_AI_lo_lim(Variable& v) {
-    v.label(text::lowerWarningLimit)
+    v.label(text::lowerWarningLimitLabel)
         .help("The setting for the lower warning limit in engineering units  "
               "|de|Ausgangswert, ab dem eine untere Warnung erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle un avertissement inférieur   est généré.  "
@@ -56,7 +56,7 @@ void calculate_func1_AI_lo_lim(Variable& v) {
 }
 
 void calculate_func1_AI_lo_lo_lim(Variable& v) {
-    v.label(text::lowerAlarmLimit)
+    v.label(text::lowerAlarmLimitLabel)
         .help("The setting for the lower alarm limit in engineering units  "
               "|de|Ausgangswert, ab dem ein unterer Alarm erzeugt wird  "
               "|fr|Valeur de sortie à partir de laquelle une alarme inférieure est générée.  "

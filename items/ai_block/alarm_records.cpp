@@ -82,7 +82,7 @@ void calculate_func1_AI_hi_hi_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'alarme supérieure  "
               "|it|Stato: stato per il valore limite superiore allarme  "
               "|es|Status: El status del valor límite superior de la alarma.");
-    state(v, alarm, text::upperAlarmName);
+    state(v, alarm, text::upperAlarmChoice);
 }
 
 void calculate_func1_AI_hi_hi_alm_time_stamp(Variable& v) { timeStamp(v); }
@@ -117,7 +117,7 @@ void calculate_func1_AI_hi_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'avertissement inférieure  "
               "|it|Stato: Stato per il valore limite superiore avviso  "
               "|es|Status: El status del valor limite superior de advertencia. ");
-    state(v, warning, text::upperWarningName);
+    state(v, warning, text::upperWarningChoice);
 }
 
 void calculate_func1_AI_hi_alm_time_stamp(Variable& v) { timeStamp(v); }
@@ -152,7 +152,7 @@ void calculate_func1_AI_lo_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'avertissement supérieure  "
               "|it|Stato: stato per il valore limite inferiore avviso  "
               "|es|Status: El status del valor límite inferior de advertencia.");
-    state(v, warning, text::lowerWarningName);
+    state(v, warning, text::lowerWarningChoice);
 }
 
 void calculate_func1_AI_lo_alm_time_stamp(Variable& v) { timeStamp(v); }
@@ -187,7 +187,7 @@ void calculate_func1_AI_lo_lo_alm_state(Variable& v) {
               "|fr|Etat : Etat de la valeur d'alarme inférieure  "
               "|it|Stato: stato per il valore limite inferiore allarme  "
               "|es|Status: el status del valor límite inferior de la alarma. ");
-    state(v, alarm, text::lowerAlarmName);
+    state(v, alarm, text::lowerAlarmChoice);
 }
 
 void calculate_func1_AI_lo_lo_alm_time_stamp(Variable& v) { timeStamp(v); }

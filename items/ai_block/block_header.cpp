@@ -13,8 +13,8 @@ constexpr Enumerator modeList[] = {standard::mode::automatic, standard::mode::ma
 constexpr standard::Choices modes = {modeList, blockMode::automatic};
 
 constexpr Enumerator alarmList[] = {
-    {1 << 9, text::upperAlarmName},    {1 << 10, text::upperWarningName},      {1 << 11, text::lowerAlarmName},
-    {1 << 12, text::lowerWarningName}, standard::alarm::parameterModification,
+    {1 << 9, text::upperAlarmChoice},    {1 << 10, text::upperWarningChoice},    {1 << 11, text::lowerAlarmChoice},
+    {1 << 12, text::lowerWarningChoice}, standard::alarm::parameterModification,
 };
 constexpr standard::Choices alarms = {alarmList};
 

@@ -40,35 +40,40 @@ inline constexpr char outputValue[] =
 inline constexpr char simulation[] = "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación";
 inline constexpr char actualMode[] =
     "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual";
-inline constexpr char upperAlarmLimit[] =
+
+// The labels of the four limits, and of the diagnosis pages that show each limit beside its record. The choices
+// below read the same in English, not in German.
+inline constexpr char upperAlarmLimitLabel[] =
     "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
     "|es|Límite superior de alarma";
-inline constexpr char upperWarningLimit[] =
+inline constexpr char upperWarningLimitLabel[] =
     "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
     "|it|Limite di avviso superiore  |es|Límite superior de advertencia";
-inline constexpr char lowerWarningLimit[] =
+inline constexpr char lowerWarningLimitLabel[] =
     "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
     "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia";
-inline constexpr char lowerAlarmLimit[] =
+inline constexpr char lowerAlarmLimitLabel[] =
     "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
     "|es|Límite inferior de alarma";
+
 inline constexpr char failSafeMode[] =
     "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
     "|es|Comportamiento en caso de fallo";
 inline constexpr char input[] = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
 inline constexpr char physicalBlock[] =
     "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico";
-// The names of the four limit alarms, in their records and in the alarm summaries.
-inline constexpr char upperAlarmName[] =
+
+// The four limit alarms as the choices of their records' states and of the alarm summaries.
+inline constexpr char upperAlarmChoice[] =
     "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
     "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma";
-inline constexpr char upperWarningName[] =
+inline constexpr char upperWarningChoice[] =
     "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
     "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia";
-inline constexpr char lowerAlarmName[] =
+inline constexpr char lowerAlarmChoice[] =
     "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
     "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma";
-inline constexpr char lowerWarningName[] =
+inline constexpr char lowerWarningChoice[] =
     "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
     "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia";
 

@@ -90,7 +90,7 @@ inline constexpr Page alarmSummaryPage = {
 };
 
 inline constexpr Page upperAlarmPage = {
-    text::upperAlarmLimit,
+    text::upperAlarmLimitLabel,
     {
         Item::func1_AI_hi_hi_alm_unacknowledged,
         Item::func1_AI_hi_hi_alm_state,
@@ -101,7 +101,7 @@ inline constexpr Page upperAlarmPage = {
 };
 
 inline constexpr Page upperWarningPage = {
-    text::upperWarningLimit,
+    text::upperWarningLimitLabel,
     {
         Item::func1_AI_hi_alm_unacknowledged,
         Item::func1_AI_hi_alm_state,
@@ -112,7 +112,7 @@ inline constexpr Page upperWarningPage = {
 };
 
 inline constexpr Page lowerWarningPage = {
-    text::lowerWarningLimit,
+    text::lowerWarningLimitLabel,
     {
         Item::func1_AI_lo_alm_unacknowledged,
         Item::func1_AI_lo_alm_state,
@@ -123,7 +123,7 @@ inline constexpr Page lowerWarningPage = {
 };
 
 inline constexpr Page lowerAlarmPage = {
-    text::lowerAlarmLimit,
+    text::lowerAlarmLimitLabel,
     {
         Item::func1_AI_lo_lo_alm_unacknowledged,
         Item::func1_AI_lo_lo_alm_state,
