@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <type_traits>
 
 #include "library/block.h"
@@ -37,7 +38,7 @@ constexpr decltype(auto) withObjectClass(enumDDObjectKind kind, Use&& use) {
     case ddKindUnit:
         return use(std::type_identity<CDDUnit>{});
     default:
-        throw "no class of the object library stands for this kind of item";
+        throw std::invalid_argument("no class of the object library stands for this kind of item");
     }
 }
 
