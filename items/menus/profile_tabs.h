@@ -88,12 +88,8 @@ inline constexpr Page certificatesTab = {
 
 /// The eleven menus of one tree of profile tabs, and what sets the tree apart.
 struct ProfileTree {
-    struct Menus {
-        Item root, identification, operationUnit, device, input, processValueScale, output, outputSignal, outputLimits,
-            failSafe, certificates;
-    };
-
-    Menus menus;
+    Item root, identification, operationUnit, device, input, processValueScale, output, outputSignal, outputLimits,
+        failSafe, certificates;
     Access access;
     bool readOnly;
     const Page* operationUnitPage;
@@ -101,57 +97,84 @@ struct ProfileTree {
     constexpr Page shown(Page page) const { return readOnly ? readOnlyPage(page) : page; }
 };
 
-template <ProfileTree tree, ProfileTree::Menus menu = tree.menus>
+template <ProfileTree tree>
 inline constexpr MenuRow profileTabs[] = {
-    {menu.root, tree.access, {profileLabel, {menu.identification, menu.input, menu.output, menu.certificates}}},
-    {menu.identification, tree.access, {identificationLabel, {menu.operationUnit, menu.device}}},
-    {menu.operationUnit, tree.access, *tree.operationUnitPage},
-    {menu.device, tree.access, tree.shown(deviceTab)},
-    {menu.input, tree.access, {text::input, {menu.processValueScale}}},
-    {menu.processValueScale, tree.access, tree.shown(processValueScaleTab)},
-    {menu.output, tree.access, {text::output, {menu.outputSignal, menu.outputLimits, menu.failSafe}}},
-    {menu.outputSignal, tree.access, tree.shown(outputSignalTab)},
-    {menu.outputLimits, tree.access, tree.shown(outputLimitsTab)},
-    {menu.failSafe, tree.access, tree.shown(failSafeTab)},
-    {menu.certificates, tree.access, tree.shown(certificatesTab)},
+    {tree.root, tree.access, {profileLabel, {tree.identification, tree.input, tree.output, tree.certificates}}},
+    {tree.identification, tree.access, {identificationLabel, {tree.operationUnit, tree.device}}},
+    {tree.operationUnit, tree.access, *tree.operationUnitPage},
+    {tree.device, tree.access, tree.shown(deviceTab)},
+    {tree.input, tree.access, {text::input, {tree.processValueScale}}},
+    {tree.processValueScale, tree.access, tree.shown(processValueScaleTab)},
+    {tree.output, tree.access, {text::output, {tree.outputSignal, tree.outputLimits, tree.failSafe}}},
+    {tree.outputSignal, tree.access, tree.shown(outputSignalTab)},
+    {tree.outputLimits, tree.access, tree.shown(outputLimitsTab)},
+    {tree.failSafe, tree.access, tree.shown(failSafeTab)},
+    {tree.certificates, tree.access, tree.shown(certificatesTab)},
 };
 
 inline constexpr auto& onlineProfileTabs = profileTabs<ProfileTree{
-    .menus = {Item::Tab_s_PA_Profil_online, Item::Tab_s_ident_online, Item::Tab_s_ident_opunit_online,
-              Item::Tab_s_ident_device_online, Item::Tab_s_input_online, Item::Tab_s_input_measwindow_online,
-              Item::Tab_s_output_online, Item::Tab_s_output_signal_online, Item::Tab_s_output_limits_online,
-              Item::Tab_s_func1_FSafe_online, Item::Tab_s_certificates_online},
+    .root = Item::Tab_s_PA_Profil_online,
+    .identification = Item::Tab_s_ident_online,
+    .operationUnit = Item::Tab_s_ident_opunit_online,
+    .device = Item::Tab_s_ident_device_online,
+    .input = Item::Tab_s_input_online,
+    .processValueScale = Item::Tab_s_input_measwindow_online,
+    .output = Item::Tab_s_output_online,
+    .outputSignal = Item::Tab_s_output_signal_online,
+    .outputLimits = Item::Tab_s_output_limits_online,
+    .failSafe = Item::Tab_s_func1_FSafe_online,
+    .certificates = Item::Tab_s_certificates_online,
     .access = online,
     .readOnly = false,
     .operationUnitPage = &guardedTagOnlyOperationUnitTab,
 }>;
 
 inline constexpr auto& onlineReadOnlyProfileTabs = profileTabs<ProfileTree{
-    .menus = {Item::Tab_s_PA_Profil_RO_online, Item::Tab_s_ident_RO_online, Item::Tab_s_ident_opunit_RO_online,
-              Item::Tab_s_ident_device_RO_online, Item::Tab_s_input_RO_online, Item::Tab_s_input_measwindow_RO_online,
-              Item::Tab_s_output_RO_online, Item::Tab_s_output_signal_RO_online, Item::Tab_s_output_limits_RO_online,
-              Item::Tab_s_func1_FSafe_RO_online, Item::Tab_s_certificates_RO_online},
+    .root = Item::Tab_s_PA_Profil_RO_online,
+    .identification = Item::Tab_s_ident_RO_online,
+    .operationUnit = Item::Tab_s_ident_opunit_RO_online,
+    .device = Item::Tab_s_ident_device_RO_online,
+    .input = Item::Tab_s_input_RO_online,
+    .processValueScale = Item::Tab_s_input_measwindow_RO_online,
+    .output = Item::Tab_s_output_RO_online,
+    .outputSignal = Item::Tab_s_output_signal_RO_online,
+    .outputLimits = Item::Tab_s_output_limits_RO_online,
+    .failSafe = Item::Tab_s_func1_FSafe_RO_online,
+    .certificates = Item::Tab_s_certificates_RO_online,
     .access = online,
     .readOnly = true,
     .operationUnitPage = &guardedTagOnlyOperationUnitTab,
 }>;
 
 inline constexpr auto& offlineProfileTabs = profileTabs<ProfileTree{
-    .menus = {Item::Tab_s_PA_Profil_offline, Item::Tab_s_ident_offline, Item::Tab_s_ident_opunit_offline,
-              Item::Tab_s_ident_device_offline, Item::Tab_s_input_offline, Item::Tab_s_input_measwindow_offline,
-              Item::Tab_s_output_offline, Item::Tab_s_output_signal_offline, Item::Tab_s_output_limits_offline,
-              Item::Tab_s_func1_FSafe_offline, Item::Tab_s_certificates_offline},
+    .root = Item::Tab_s_PA_Profil_offline,
+    .identification = Item::Tab_s_ident_offline,
+    .operationUnit = Item::Tab_s_ident_opunit_offline,
+    .device = Item::Tab_s_ident_device_offline,
+    .input = Item::Tab_s_input_offline,
+    .processValueScale = Item::Tab_s_input_measwindow_offline,
+    .output = Item::Tab_s_output_offline,
+    .outputSignal = Item::Tab_s_output_signal_offline,
+    .outputLimits = Item::Tab_s_output_limits_offline,
+    .failSafe = Item::Tab_s_func1_FSafe_offline,
+    .certificates = Item::Tab_s_certificates_offline,
     .access = offline,
     .readOnly = false,
     .operationUnitPage = &operationUnitTab,
 }>;
 
 inline constexpr auto& offlineReadOnlyProfileTabs = profileTabs<ProfileTree{
-    .menus = {Item::Tab_s_PA_Profil_RO_offline, Item::Tab_s_ident_RO_offline, Item::Tab_s_ident_opunit_RO_offline,
-              Item::Tab_s_ident_device_RO_offline, Item::Tab_s_input_RO_offline,
-              Item::Tab_s_input_measwindow_RO_offline, Item::Tab_s_output_RO_offline,
-              Item::Tab_s_output_signal_RO_offline, Item::Tab_s_output_limits_RO_offline,
-              Item::Tab_s_func1_FSafe_RO_offline, Item::Tab_s_certificates_RO_offline},
+    .root = Item::Tab_s_PA_Profil_RO_offline,
+    .identification = Item::Tab_s_ident_RO_offline,
+    .operationUnit = Item::Tab_s_ident_opunit_RO_offline,
+    .device = Item::Tab_s_ident_device_RO_offline,
+    .input = Item::Tab_s_input_RO_offline,
+    .processValueScale = Item::Tab_s_input_measwindow_RO_offline,
+    .output = Item::Tab_s_output_RO_offline,
+    .outputSignal = Item::Tab_s_output_signal_RO_offline,
+    .outputLimits = Item::Tab_s_output_limits_RO_offline,
+    .failSafe = Item::Tab_s_func1_FSafe_RO_offline,
+    .certificates = Item::Tab_s_certificates_RO_offline,
     .access = offline,
     .readOnly = true,
     .operationUnitPage = &tagOnlyOperationUnitTab,
@@ -160,19 +183,34 @@ inline constexpr auto& offlineReadOnlyProfileTabs = profileTabs<ProfileTree{
 // The device's own tabs follow the offline ones, but guard the tag as the online ones do.
 
 inline constexpr auto& deviceProfileTabs = profileTabs<ProfileTree{
-    .menus = {Item::Tab_s_PA_Profil, Item::Tab_s_ident, Item::Tab_s_ident_opunit, Item::Tab_s_ident_device,
-              Item::Tab_s_input, Item::Tab_s_input_measwindow, Item::Tab_s_output, Item::Tab_s_output_signal,
-              Item::Tab_s_output_limits, Item::Tab_s_func1_FSafe, Item::Tab_s_certificates},
+    .root = Item::Tab_s_PA_Profil,
+    .identification = Item::Tab_s_ident,
+    .operationUnit = Item::Tab_s_ident_opunit,
+    .device = Item::Tab_s_ident_device,
+    .input = Item::Tab_s_input,
+    .processValueScale = Item::Tab_s_input_measwindow,
+    .output = Item::Tab_s_output,
+    .outputSignal = Item::Tab_s_output_signal,
+    .outputLimits = Item::Tab_s_output_limits,
+    .failSafe = Item::Tab_s_func1_FSafe,
+    .certificates = Item::Tab_s_certificates,
     .access = offline,
     .readOnly = false,
     .operationUnitPage = &guardedOperationUnitTab,
 }>;
 
 inline constexpr auto& deviceReadOnlyProfileTabs = profileTabs<ProfileTree{
-    .menus = {Item::Tab_s_PA_Profil_RO, Item::Tab_s_ident_RO, Item::Tab_s_ident_opunit_RO, Item::Tab_s_ident_device_RO,
-              Item::Tab_s_input_RO, Item::Tab_s_input_measwindow_RO, Item::Tab_s_output_RO,
-              Item::Tab_s_output_signal_RO, Item::Tab_s_output_limits_RO, Item::Tab_s_func1_FSafe_RO,
-              Item::Tab_s_certificates_RO},
+    .root = Item::Tab_s_PA_Profil_RO,
+    .identification = Item::Tab_s_ident_RO,
+    .operationUnit = Item::Tab_s_ident_opunit_RO,
+    .device = Item::Tab_s_ident_device_RO,
+    .input = Item::Tab_s_input_RO,
+    .processValueScale = Item::Tab_s_input_measwindow_RO,
+    .output = Item::Tab_s_output_RO,
+    .outputSignal = Item::Tab_s_output_signal_RO,
+    .outputLimits = Item::Tab_s_output_limits_RO,
+    .failSafe = Item::Tab_s_func1_FSafe_RO,
+    .certificates = Item::Tab_s_certificates_RO,
     .access = offline,
     .readOnly = true,
     .operationUnitPage = &guardedTagOnlyOperationUnitTab,
