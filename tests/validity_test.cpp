@@ -1,3 +1,5 @@
+#include <set>
+
 #include "library/menu.h"
 #include "tests/support/module_test.h"
 
@@ -33,6 +35,31 @@ TEST_F(Validity, ServiceParametersShowForServiceCodesAndInPrint) {
         EXPECT_TRUE(
             has(show("parHfModul", {{"parOperationCode", accessCode::customer}, {"PrintActivate", printing}}),
                 {{"valid", printing == 1}, {"validityReads", reads({{"parOperationCode", 5}, {"PrintActivate", 1}})}}));
+    }
+}
+
+TEST_F(Validity, WhatTheServicePagesShowShowsWithTheServiceParameters) {
+    // Always valid, or by a rule of their own.
+    const std::set<std::string> exceptions = {
+        "phys_software_rev",         "parAbsMaxMessDist",       "parMaxEchoSN",
+        "parEditRangeMaxSampleDist", "parAmplOfReferencePulse", "parAmplOfReferencePulse02"};
+    set({{"parOperationCode", accessCode::service}});
+    std::set<std::string> shown;
+    for (const char* tree :
+         {"var_service_online", "var_service_offline", "var_service", "OnlineDialog_Adjust_Service"}) {
+        for (const std::string page : pluck(show(tree).at("entries"), "item")) {
+            for (const std::string entry : pluck(show(page).at("entries"), "item")) {
+                shown.insert(entry);
+            }
+        }
+    }
+    for (const std::string& exception : exceptions) {
+        EXPECT_EQ(shown.erase(exception), 1U) << exception;
+    }
+    for (const std::string& entry : shown) {
+        EXPECT_EQ(show(entry, {{"parOperationCode", accessCode::hardLock}})["valid"], true) << entry;
+        EXPECT_EQ(show(entry, {{"parOperationCode", accessCode::customer}, {"PrintActivate", 0}})["valid"], false)
+            << entry;
     }
 }
 

@@ -18,8 +18,8 @@ namespace kvr {
 namespace menus {
 namespace {
 
-constexpr RowIndex<MenuRow> allMenus(rootMenus, standardViews, onlineServiceMenus, offlineServiceMenus,
-                                     deviceServiceMenu, serviceWizardMenus, onlineProfileTabs,
+constexpr RowIndex<MenuRow> allMenus(rootMenus, standardViews, serviceTree<onlineService>, serviceTree<offlineService>,
+                                     deviceServiceMenu, serviceTree<serviceWizard>, onlineProfileTabs,
                                      onlineReadOnlyProfileTabs, offlineProfileTabs, offlineReadOnlyProfileTabs,
                                      deviceProfileTabs, deviceReadOnlyProfileTabs, transferLists, observeMenus,
                                      simulationMenus, resetAndLockingMenus, diagnosisView, onlineDiagnosisWindows,

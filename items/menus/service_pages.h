@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "items/menus/shared_entries.h"
 
-// The eleven service pages. Each stands in the online tree, in the offline tree and in the service wizard.
+// The eleven service pages. Each stands in the online tree, in the offline tree and in the service wizard. An entry
+// placed on a page of these trees takes the validity of the service parameters: it is valid only while they are shown,
+// unless the validity names it among its exceptions.
 namespace kvr::menus {
 
 inline constexpr Page infoPage = {
@@ -136,75 +136,95 @@ inline constexpr Page debugPage = {
     },
 };
 
-/// Every page that a service tree shows.
-inline constexpr const Page* servicePages[] = {
-    &infoPage,      &distancePage,   &envelopePage, &mappingPage,      &edgePage,
-    &firstEchoPage, &tankBottomPage, &modulePage,   &antennaTablePage, &offlineAntennaTablePage,
-    &systemPage,    &debugPage,
-};
-
 inline constexpr char serviceLabel[] = "Service";
 
 /// The root and the eleven pages of one service tree, and what sets the tree apart.
 struct ServiceTree {
-    Item root;
-    std::array<Item, 11> pages;
+    Item root, info, distance, envelope, mapping, edge, firstEcho, tankBottom, module, antennaTable, system, debug;
     const char* label;
     Access access;
-    const Page* antennaTable;
+    const Page* antennaTablePage;
 };
 
-template <ServiceTree tree, std::array<Item, 11> page = tree.pages>
+template <ServiceTree tree>
+inline constexpr Page serviceRoot = {
+    tree.label,
+    {tree.info, tree.distance, tree.envelope, tree.mapping, tree.edge, tree.firstEcho, tree.tankBottom, tree.module,
+     tree.antennaTable, tree.system, tree.debug},
+};
+
+template <ServiceTree tree>
 inline constexpr MenuRow serviceTree[] = {
-    {tree.root,
-     tree.access,
-     {tree.label,
-      {page[0], page[1], page[2], page[3], page[4], page[5], page[6], page[7], page[8], page[9], page[10]}}},
-    {page[0], tree.access, infoPage},
-    {page[1], tree.access, distancePage},
-    {page[2], tree.access, envelopePage},
-    {page[3], tree.access, mappingPage},
-    {page[4], tree.access, edgePage},
-    {page[5], tree.access, firstEchoPage},
-    {page[6], tree.access, tankBottomPage},
-    {page[7], tree.access, modulePage},
-    {page[8], tree.access, *tree.antennaTable},
-    {page[9], tree.access, systemPage},
-    {page[10], tree.access, debugPage},
+    {tree.root, tree.access, serviceRoot<tree>},
+    // The validity finds the service pages here.
+    {tree.info, tree.access, infoPage},
+    {tree.distance, tree.access, distancePage},
+    {tree.envelope, tree.access, envelopePage},
+    {tree.mapping, tree.access, mappingPage},
+    {tree.edge, tree.access, edgePage},
+    {tree.firstEcho, tree.access, firstEchoPage},
+    {tree.tankBottom, tree.access, tankBottomPage},
+    {tree.module, tree.access, modulePage},
+    {tree.antennaTable, tree.access, *tree.antennaTablePage},
+    {tree.system, tree.access, systemPage},
+    {tree.debug, tree.access, debugPage},
 };
 
-inline constexpr auto& onlineServiceMenus = serviceTree<ServiceTree{
+inline constexpr ServiceTree onlineService = {
     .root = Item::var_service_online,
-    .pages = {Item::page_Service_1_11_online, Item::page_Service_2_11_online, Item::page_Service_3_11_online,
-              Item::page_Service_4_11_online, Item::page_Service_5_11_online, Item::page_Service_6_11_online,
-              Item::page_Service_7_11_online, Item::page_Service_8_11_online, Item::page_Service_9_11_online,
-              Item::page_Service_10_11_online, Item::page_Service_11_11_online},
+    .info = Item::page_Service_1_11_online,
+    .distance = Item::page_Service_2_11_online,
+    .envelope = Item::page_Service_3_11_online,
+    .mapping = Item::page_Service_4_11_online,
+    .edge = Item::page_Service_5_11_online,
+    .firstEcho = Item::page_Service_6_11_online,
+    .tankBottom = Item::page_Service_7_11_online,
+    .module = Item::page_Service_8_11_online,
+    .antennaTable = Item::page_Service_9_11_online,
+    .system = Item::page_Service_10_11_online,
+    .debug = Item::page_Service_11_11_online,
     .label = serviceLabel,
     .access = online,
-    .antennaTable = &antennaTablePage,
-}>;
+    .antennaTablePage = &antennaTablePage,
+};
 
-inline constexpr auto& offlineServiceMenus = serviceTree<ServiceTree{
+inline constexpr ServiceTree offlineService = {
     .root = Item::var_service_offline,
-    .pages = {Item::pardService0, Item::pardService1, Item::pardService2, Item::pardService3, Item::pardService4,
-              Item::pardService5, Item::pardService6, Item::pardService7, Item::pardService8, Item::pardService12,
-              Item::pardService15},
+    .info = Item::pardService0,
+    .distance = Item::pardService1,
+    .envelope = Item::pardService2,
+    .mapping = Item::pardService3,
+    .edge = Item::pardService4,
+    .firstEcho = Item::pardService5,
+    .tankBottom = Item::pardService6,
+    .module = Item::pardService7,
+    .antennaTable = Item::pardService8,
+    .system = Item::pardService12,
+    .debug = Item::pardService15,
     .label = serviceLabel,
     .access = offline,
-    .antennaTable = &offlineAntennaTablePage,
-}>;
+    .antennaTablePage = &offlineAntennaTablePage,
+};
 
-/// The device's own service menu shows the offline tree.
-inline constexpr MenuRow deviceServiceMenu[] = {{Item::var_service, offline, offlineServiceMenus[0].page}};
-
-inline constexpr auto& serviceWizardMenus = serviceTree<ServiceTree{
+inline constexpr ServiceTree serviceWizard = {
     .root = Item::OnlineDialog_Adjust_Service,
-    .pages = {Item::page_Service_1_11, Item::page_Service_2_11, Item::page_Service_3_11, Item::page_Service_4_11,
-              Item::page_Service_5_11, Item::page_Service_6_11, Item::page_Service_7_11, Item::page_Service_8_11,
-              Item::page_Service_9_11, Item::page_Service_10_11, Item::page_Service_11_11},
+    .info = Item::page_Service_1_11,
+    .distance = Item::page_Service_2_11,
+    .envelope = Item::page_Service_3_11,
+    .mapping = Item::page_Service_4_11,
+    .edge = Item::page_Service_5_11,
+    .firstEcho = Item::page_Service_6_11,
+    .tankBottom = Item::page_Service_7_11,
+    .module = Item::page_Service_8_11,
+    .antennaTable = Item::page_Service_9_11,
+    .system = Item::page_Service_10_11,
+    .debug = Item::page_Service_11_11,
     .label = noLabel,
     .access = online,
-    .antennaTable = &antennaTablePage,
-}>;
+    .antennaTablePage = &antennaTablePage,
+};
+
+/// The device's own service menu shows the offline tree.
+inline constexpr MenuRow deviceServiceMenu[] = {{Item::var_service, offline, serviceRoot<offlineService>}};
 
 }  // namespace kvr::menus

@@ -94,10 +94,17 @@ constexpr ValidityRow byAccessCode[] = {
     {Item::parAmplOfReferencePulse02, showsServiceOfNewSoftware},
 };
 
-// Every other entry of the service pages is valid while the service parameters are shown.
-constexpr Item servicePageEntriesWithRulesOfTheirOwn[] = {
-    Item::phys_software_rev,         Item::parAbsMaxMessDist,       Item::parMaxEchoSN,
-    Item::parEditRangeMaxSampleDist, Item::parAmplOfReferencePulse, Item::parAmplOfReferencePulse02,
+// An entry of a service page is valid while the service parameters are shown, unless one of these two lists names it.
+
+/// The software revision stands on the customer's pages too, and the menus guard the measuring range themselves.
+constexpr Item alwaysValidOnServicePages[] = {Item::phys_software_rev, Item::parAbsMaxMessDist};
+
+/// Their rows above decide alone.
+constexpr Item servicePageEntriesWithRowsOfTheirOwn[] = {
+    Item::parMaxEchoSN,
+    Item::parEditRangeMaxSampleDist,
+    Item::parAmplOfReferencePulse,
+    Item::parAmplOfReferencePulse02,
 };
 
 constexpr void mark(std::array<bool, itemTableSize>& shown, const menus::MenuEntry& entry) {
@@ -109,29 +116,55 @@ constexpr void mark(std::array<bool, itemTableSize>& shown, const menus::MenuEnt
     }
 }
 
-constexpr auto onServicePage = [] {
-    std::array<bool, itemTableSize> shown{};
-    for (const menus::Page* page : menus::servicePages) {
-        for (const menus::MenuEntry& entry : page->body) {
-            mark(shown, entry);
+/// Marks what the tree's pages show, and not the pages themselves.
+template <menus::ServiceTree tree>
+constexpr void markPagesOf(std::array<bool, itemTableSize>& shown) {
+    for (const menus::MenuRow& row : menus::serviceTree<tree>) {
+        if (row.item != tree.root) {
+            for (const menus::MenuEntry& entry : row.page.body) {
+                mark(shown, entry);
+            }
         }
     }
+}
+
+constexpr auto onServicePage = [] {
+    std::array<bool, itemTableSize> shown{};
+    markPagesOf<menus::onlineService>(shown);
+    markPagesOf<menus::offlineService>(shown);
+    markPagesOf<menus::serviceWizard>(shown);
     return shown;
 }();
 
 constexpr bool standsOnServicePage(Item item) { return onServicePage[idOf(item)]; }
 
-/// The first exception that no service page shows.
-constexpr Item firstOffTheServicePages() {
-    const auto* item = std::ranges::find_if_not(servicePageEntriesWithRulesOfTheirOwn, standsOnServicePage);
-    return item == std::end(servicePageEntriesWithRulesOfTheirOwn) ? Item{} : *item;
+constexpr bool hasRowOfItsOwn(Item item) {
+    return std::ranges::count(byConfiguration, item, &ValidityRow::item) +
+               std::ranges::count(byAccessCode, item, &ValidityRow::item) >
+           0;
 }
 
-static_assert(isNoItem<firstOffTheServicePages()>(), "each exception stands on a service page");
+/// The first exception that stands on no service page, or in the wrong list.
+constexpr Item firstMisplacedException() {
+    for (const Item item : alwaysValidOnServicePages) {
+        if (!standsOnServicePage(item) || hasRowOfItsOwn(item)) {
+            return item;
+        }
+    }
+    for (const Item item : servicePageEntriesWithRowsOfTheirOwn) {
+        if (!standsOnServicePage(item) || !hasRowOfItsOwn(item)) {
+            return item;
+        }
+    }
+    return Item{};
+}
+
+static_assert(isNoItem<firstMisplacedException()>(),
+              "each exception stands on a service page, and has a row exactly if its list says so");
 
 constexpr bool followsServiceView(const CatalogueEntry& entry) {
-    return standsOnServicePage(entry.item) &&
-           std::ranges::count(servicePageEntriesWithRulesOfTheirOwn, entry.item) == 0;
+    return standsOnServicePage(entry.item) && std::ranges::count(alwaysValidOnServicePages, entry.item) == 0 &&
+           std::ranges::count(servicePageEntriesWithRowsOfTheirOwn, entry.item) == 0;
 }
 
 constexpr auto byServiceView = [] {
