@@ -21,7 +21,7 @@ install_packages() {
     done
     ((${#missing[@]} > 0)) || return 0
     ((EUID == 0)) || command -v sudo >/dev/null || {
-        echo "Missing Debian packages, which root has to install without sudo: ${missing[*]}" >&2
+        echo "These Debian packages are missing, and without sudo only root can install them: ${missing[*]}" >&2
         return 1
     }
     "${as_root[@]}" apt-get update -qq
